@@ -1,0 +1,37 @@
+#pragma once
+// The errors a handler can raise. None of them is caught by the handler that
+// raises it: it abandons that handler and every handler it is nested in, and
+// the outermost slot shows it once in the error box (see frame/slotguard.h).
+
+#include <stdexcept>
+#include <string>
+
+namespace perciva {
+
+// Base of every error the user is shown in the error box.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A text that the whole-number reading refuses.
+struct ConversionError : Error {
+    explicit ConversionError(const std::string &text)
+        : Error("\"" + text + "\" is an invalid integer"), offendingText(text) {}
+    std::string offendingText;
+};
+
+// A job file that cannot be opened, read, created or written.
+struct FileError : Error {
+    using Error::Error;
+};
+
+// The serial device cannot be opened or went away.
+struct SerialError : Error {
+    using Error::Error;
+};
+
+// Not an error for the user: a wait was given up because the window is going
+// away. It unwinds like an error but shows nothing.
+struct Abandoned {};
+
+} // namespace perciva

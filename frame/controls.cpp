@@ -1,0 +1,98 @@
+#include "controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace perciva {
+
+TShape::TShape(Kind kind, const QColor &fill, QWidget *parent)
+    : QWidget(parent), kind_(kind), fill_(fill)
+{
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(fill_);
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    if (kind_ == Kind::Ellipse) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(box);
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+void TShape::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit mouseDown();
+}
+
+TPanel::TPanel(const QString &caption, const QColor &colour, QWidget *parent)
+    : QLabel(caption, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit clicked();
+}
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
+
+void TImage::setPicture(const QImage &image)
+{
+    picture_ = image;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void TImage::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+TGroupBox::TGroupBox(const QString &title, QWidget *parent)
+    : QGroupBox(title, parent), client_(new QWidget(this))
+{
+}
+
+void TGroupBox::place(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+    client_->setGeometry(contentsRect());
+}
+
+void TGroupBox::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    client_->setGeometry(contentsRect());
+}
+
+} // namespace perciva

@@ -1,0 +1,90 @@
+#pragma once
+// The few kinds of control that Qt has no direct match for: a shape (rectangle
+// or ellipse that reports mouse presses), a panel with a caption and a colour
+// (which reports clicks), and an image control holding a persistent picture
+// that can be drawn on and clicked.
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QGroupBox>
+#include <QWidget>
+
+namespace perciva {
+
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Ellipse };
+
+    TShape(Kind kind, const QColor &fill, QWidget *parent);
+
+    Kind kind() const { return kind_; }
+    QColor fill() const { return fill_; }
+
+signals:
+    void mouseDown();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    Kind kind_;
+    QColor fill_;
+};
+
+class TPanel : public QLabel {
+    Q_OBJECT
+public:
+    TPanel(const QString &caption, const QColor &colour, QWidget *parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent);
+
+    // The picture, drawn from the top-left corner at its own size and
+    // clipped by the control. It persists between drawings.
+    QImage &picture() { return picture_; }
+    const QImage &picture() const { return picture_; }
+    void setPicture(const QImage &image);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+// A group box whose children are placed in its client area, below the title.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TGroupBox(const QString &title, QWidget *parent);
+    QWidget *client() const { return client_; }
+    // Place the box and lay its client area out at once (a hidden widget gets
+    // no resize event until it is shown).
+    void place(int left, int top, int width, int height);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *client_;
+};
+
+} // namespace perciva

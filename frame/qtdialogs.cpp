@@ -1,0 +1,77 @@
+#include "dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace perciva {
+
+QString qtNameFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return filter;
+    // Qt reads the patterns from the parentheses of the description.
+    if (parts[0].contains(QLatin1Char('(')))
+        return parts[0];
+    return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
+}
+
+void QtDialogs::showMessage(const QString &text)
+{
+    QMessageBox::information(parent_, QCoreApplication::applicationName(), text);
+}
+
+QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : defaultText;
+}
+
+std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
+{
+    QFileDialog dialog(parent_);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(qtNameFilter(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    if (!lastFileName.isEmpty())
+        dialog.selectFile(lastFileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::selectDirectory()
+{
+    QFileDialog dialog(parent_);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &)
+{
+    return std::nullopt;
+}
+
+ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::NoButton, parent_);
+    QPushButton *cont = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Abort"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(cont);
+    box.setEscapeButton(cont);
+    box.exec();
+    return box.clickedButton() == cont ? ErrorChoice::Continue : ErrorChoice::Abort;
+}
+
+} // namespace perciva

@@ -1,0 +1,312 @@
+#include "unit2.h"
+
+#include "lazserial.h"
+#include "plateview.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace perciva {
+
+using namespace layout;
+
+namespace {
+
+QToolButton *speedButton(QWidget *parent, const char *name, const QString &caption, int left,
+                         QStyle::StandardPixmap icon)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIconSize(QSize(16, 16));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setGeometry(left, 0, 96, 22);
+    return b;
+}
+
+QWidget *tab(QTabWidget *pages, const char *name, const QString &caption)
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QString::fromLatin1(name));
+    pages->addTab(sheet, caption);
+    return sheet;
+}
+
+} // namespace
+
+TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent)
+{
+    setObjectName(QStringLiteral("Frame21"));
+    resize(1316, 692);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 1216, 664);
+    TabSheet4 = tab(PageControl1, "TabSheet4", QStringLiteral("INIT"));
+    TabSheet1 = tab(PageControl1, "TabSheet1", QStringLiteral("SLICER"));
+    TabSheet2 = tab(PageControl1, "TabSheet2", QStringLiteral("LOG"));
+    TabSheet3 = tab(PageControl1, "TabSheet3", QStringLiteral("CONTROL"));
+    PageControl1->setCurrentWidget(TabSheet4);
+
+    Panel3 = new TPanel(QString(), palette().color(QPalette::Button), TabSheet4);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto *initLayout = new QVBoxLayout(TabSheet4);
+    initLayout->setContentsMargins(0, 0, 0, 0);
+    initLayout->addWidget(Panel3);
+
+    buildSlicerTab();
+    buildLogTab();
+    buildControlTab();
+
+    LazCom = new TLazSerial(this);
+    LazCom->setObjectName(QStringLiteral("LazCom"));
+    OpenDialog1.filter = QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex");
+
+    // Only now, with every control at its designed value, do events reach
+    // the handlers: nothing above ran one.
+    wireEvents();
+}
+
+TFrame2::~TFrame2() = default;
+
+void TFrame2::buildSlicerTab()
+{
+    QWidget *sheet = TabSheet1;
+    SpeedButton1 = speedButton(sheet, "SpeedButton1", QStringLiteral("NEW FILE"), 8, QStyle::SP_FileIcon);
+    SpeedButton2 = speedButton(sheet, "SpeedButton2", QStringLiteral("SAVE"), 104, QStyle::SP_DialogSaveButton);
+    SpeedButton3 = speedButton(sheet, "SpeedButton3", QStringLiteral("LOAD"), 200, QStyle::SP_DialogOpenButton);
+    SpeedButton4 = speedButton(sheet, "SpeedButton4", QStringLiteral("EXIT"), 296, QStyle::SP_DialogCloseButton);
+    ToggleBox1 = button(sheet, "ToggleBox1", QStringLiteral("EXECUTE"), 392, -3, 75, 25, true);
+    ToggleBox1->setCheckable(true);
+
+    GroupBox1 = new TGroupBox(QStringLiteral("TROU"), sheet);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->place(8, 24, 361, 633);
+    QWidget *trou = GroupBox1->client();
+    Label1 = label(trou, "Label1", QStringLiteral("X (mm)"), 16, 16);
+    Label2 = label(trou, "Label2", QStringLiteral("Y (mm)"), 80, 16);
+    Label3 = label(trou, "Label3", QStringLiteral("X2 (mm)"), 144, 16);
+    Label4 = label(trou, "Label4", QStringLiteral("Y2 (mm)"), 208, 16);
+    Label5 = label(trou, "Label5", QStringLiteral("Z (mm)"), 272, 16);
+
+    // Three rows of five edits lying on top of one another at start; the
+    // circle's row first so that hole slot 1's lies above it.
+    auto row = [&](const char *x, const char *y, const char *x2, const char *y2, const char *z,
+                   const QString &y2Text) {
+        return std::array<QLineEdit *, 5>{
+            edit(trou, x, QStringLiteral("0"), 16, 40, 57, 33, false, kDigits),
+            edit(trou, y, QStringLiteral("0"), 80, 40, 57, 33, false, kDigits),
+            edit(trou, x2, QStringLiteral("0"), 144, 40, 57, 33, false, kDigits),
+            edit(trou, y2, y2Text, 208, 40, 57, 33, false, kDigits),
+            edit(trou, z, QStringLiteral("0"), 272, 40, 57, 33, false, kDigits)};
+    };
+    const QString blankZero = QStringLiteral(" 0");
+    std::tie(xtrou2, ytrou2, xtroufin2, ytroufin2, ztrou2) =
+        std::tuple_cat(row("xtrou2", "ytrou2", "xtroufin2", "ytroufin2", "ztrou2", blankZero));
+    std::tie(xtrou1, ytrou1, xtroufin1, ytroufin1, ztrou1) =
+        std::tuple_cat(row("xtrou1", "ytrou1", "xtroufin1", "ytroufin1", "ztrou1", blankZero));
+    std::tie(xtrou, ytrou, xtroufin, ytroufin, ztrou) =
+        std::tuple_cat(row("xtrou", "ytrou", "xtroufin", "ytroufin", "ztrou", QStringLiteral("0")));
+
+    ok = button(trou, "ok", QStringLiteral("OK"), 16, 80, 72, 25, true);
+    new_ = button(trou, "new", QStringLiteral("NEW"), 96, 80, 75, 25, true);
+    del = button(trou, "del", QStringLiteral("DEL"), 176, 80, 75, 25, false);
+    Button1 = button(trou, "Button1", QStringLiteral("PICK"), 254, 80, 75, 25, true);
+    circle = button(trou, "circle", QStringLiteral("DRAW A CIRCLE"), 16, 175, 147, 25, true);
+    delcircle = button(trou, "delcircle", QStringLiteral("DELETE CIRCLE"), 178, 175, 151, 23, false);
+
+    Memo1 = new QPlainTextEdit(trou);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 219, 313, 113);
+    Memo1->setReadOnly(true);
+
+    GroupBox3 = new TGroupBox(QStringLiteral("ORIGIN"), trou);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->place(0, 344, 359, 136);
+    QWidget *origin = GroupBox3->client();
+    Xoriginlabel = label(origin, "Xoriginlabel", QStringLiteral("X"), 72, 0);
+    Yoriginlabel = label(origin, "Yoriginlabel", QStringLiteral("Y"), 240, 0);
+    xorigin = edit(origin, "xorigin", QStringLiteral("0"), 40, 24, 77, 33, true, kDigits);
+    yorigin = edit(origin, "yorigin", QStringLiteral("0"), 208, 24, 80, 33, true, kDigits);
+    center = button(origin, "center", QStringLiteral("center"), 96, 64, 134, 42, true);
+
+    GroupBox2 = new TGroupBox(QStringLiteral("SLICER"), sheet);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->place(368, 24, 1001, 633);
+    QWidget *view = GroupBox2->client();
+    plate::buildPlateView(*this, view,
+                          {QRect(232, 104, 560, 47), QRect(208, 120, 30, 344), QPoint(384, 0)});
+    Shape3 = new TShape(TShape::Kind::Ellipse, Qt::green, view);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setGeometry(264, 200, 0, 0);
+    Shape3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape3->stackUnder(Edit1); // drawn with the shapes, under every child window
+}
+
+void TFrame2::buildLogTab()
+{
+    Memo2 = new QPlainTextEdit(TabSheet2);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(-2, 0, 1218, 632);
+}
+
+void TFrame2::buildControlTab()
+{
+    GroupBox4 = new TGroupBox(QStringLiteral("Control interface"), TabSheet3);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    auto *fill = new QVBoxLayout(TabSheet3);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(GroupBox4);
+    GroupBox4->place(0, 0, 1208, 632);
+    QWidget *box = GroupBox4->client();
+
+    Panel1 = new TPanel(QString(), QColor(255, 251, 240), box);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(16, 16, 380, 345);
+
+    auto jog = [&](const char *name, const QString &caption, int tag, int left, int top, int width,
+                   int height) {
+        QPushButton *b = button(Panel1, name, caption, left, top, width, height, false);
+        b->setProperty("Tag", tag);
+        return b;
+    };
+    Button8 = jog("Button8", QStringLiteral("READY"), 0, 112, 24, 75, 25);
+    Button8->setEnabled(true);
+    Button6 = jog("Button6", QStringLiteral("\u2191"), 1, 120, 56, 56, 70);
+    Button7 = jog("Button7", QStringLiteral("\u2193"), 2, 120, 200, 56, 70);
+    Button5 = jog("Button5", QStringLiteral("\u2190"), 3, 48, 136, 66, 54);
+    Button4 = jog("Button4", QStringLiteral("\u2192"), 4, 184, 136, 66, 54);
+    ToggleBox2 = jog("ToggleBox2", QStringLiteral("O/I"), 0, 122, 136, 54, 56);
+    ToggleBox2->setCheckable(true);
+    Button2 = jog("Button2", QStringLiteral("\u2191"), 5, 272, 56, 74, 94);
+    Button3 = jog("Button3", QStringLiteral("\u2193"), 6, 272, 168, 74, 94);
+    CLEAR = jog("CLEAR", QStringLiteral("CLEAR"), 0, 112, 280, 75, 25);
+    CLEAR->setEnabled(true);
+    QFont arrows(QStringLiteral("Noto Sans"));
+    arrows.setPixelSize(27);
+    for (QPushButton *b : {Button6, Button7, Button5, Button4, Button2, Button3})
+        b->setFont(arrows);
+
+    Shape4 = new TImage(box);
+    Shape4->setObjectName(QStringLiteral("Shape4"));
+    Shape4->setGeometry(432, 56, 540, 300);
+
+    positiononx = edit(box, "positiononx", QStringLiteral("positiononx"), 435, 30, 80, 33, true, Digits::Any);
+    positionony = edit(box, "positionony", QStringLiteral("positionony"), 520, 30, 80, 33, true, Digits::Any);
+    positiononz = edit(box, "positiononz", QStringLiteral("positiononz"), 608, 30, 80, 33, true, Digits::Any);
+    ONOFF = edit(box, "ONOFF", QStringLiteral("ONOFF"), 892, 30, 80, 33, true, Digits::Any);
+
+    Panel2 = new TPanel(QStringLiteral("Waiting for task end"), QColor(211, 211, 211), box);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(4, 10, 399, 354);
+    stopwaiting = button(Panel2, "stopwaiting", QStringLiteral("Stop waiting"), 289, 318, 100, 26, true);
+    stopwaiting->setToolTip(QStringLiteral("Leave the waiting state without an answer from the machine"));
+    Panel2->hide();
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("TESTS"), box);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(5, 383, 396, 193);
+    auto *options = new QVBoxLayout(RadioGroup1);
+    options->setContentsMargins(6, 0, 6, 0);
+    options->setSpacing(0);
+    auto option = [&](const char *name, const QString &caption) {
+        auto *r = new QRadioButton(caption, RadioGroup1);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setFixedHeight(24);
+        options->addWidget(r);
+        return r;
+    };
+    RadioButton1 = option("RadioButton1", QStringLiteral("FILL"));
+    RadioButton2 = option("RadioButton2", QStringLiteral("ALL AREA"));
+    RadioButton3 = option("RadioButton3", QStringLiteral("SIMPLE"));
+    RadioButton4 = option("RadioButton4", QStringLiteral("CALLIBRAGE"));
+    RadioButton5 = option("RadioButton5", QStringLiteral("CALLIBRAGE POINTE"));
+    RadioButton6 = option("RadioButton6", QStringLiteral("TEXT"));
+    RadioButton1->setChecked(true);
+    Edit3 = new QLineEdit(RadioGroup1);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setFixedHeight(31);
+    Edit3->setPlaceholderText(QStringLiteral("Enter text"));
+    Edit3->setEnabled(false);
+    options->addWidget(Edit3);
+    options->addStretch();
+
+    Button9 = button(box, "Button9", QStringLiteral("START"), 204, 384, 192, 112, false);
+    Panel2->raise(); // when shown it covers the jog pad
+}
+
+void TFrame2::wireEvents()
+{
+    wire(new_, &QPushButton::clicked, &TFrame2::trou);
+    wire(ok, &QPushButton::clicked, &TFrame2::validate);
+    wire(del, &QPushButton::clicked, &TFrame2::delClick);
+    wire(xorigin, &QLineEdit::textChanged, &TFrame2::xoriginchange);
+    wire(yorigin, &QLineEdit::textChanged, &TFrame2::yoriginchange);
+    wire(center, &QPushButton::clicked, &TFrame2::centerClick);
+    wire(Edit1, &QLineEdit::textChanged, &TFrame2::xchange);
+    wire(Edit2, &QLineEdit::textChanged, &TFrame2::ychange);
+    wire(TrackBar1, &QSlider::valueChanged, &TFrame2::xbar);
+    wire(TrackBar2, &QSlider::valueChanged, &TFrame2::ybar);
+    wire(circle, &QPushButton::clicked, &TFrame2::circledraw);
+    wire(delcircle, &QPushButton::clicked, &TFrame2::delecircle);
+    wire(Button1, &QPushButton::clicked, &TFrame2::startpick);
+    wire(Shape1, &TShape::mouseDown, &TFrame2::pickonscreen2);
+    wire(Image1, &TImage::clicked, &TFrame2::Image1Click);
+    wire(SpeedButton1, &QToolButton::clicked, &TFrame2::newfile);
+    wire(SpeedButton2, &QToolButton::clicked, &TFrame2::savefile);
+    wire(SpeedButton3, &QToolButton::clicked, &TFrame2::readfile);
+    wire(SpeedButton4, &QToolButton::clicked, &TFrame2::close);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl1->widget(index) == TabSheet3)
+            guard().run([&] { TabSheet3Show(TabSheet3); });
+    });
+    wire(Panel1, &TPanel::clicked, &TFrame2::Panel1Click);
+    wire(Button8, &QPushButton::clicked, &TFrame2::Test);
+    wire(LazCom, &TLazSerial::OnRxData, &TFrame2::LazComRxData);
+    wire(Button2, &QPushButton::clicked, &TFrame2::Button2Click);
+    wire(Button3, &QPushButton::clicked, &TFrame2::Button3Click);
+    for (QPushButton *jogButton : {Button4, Button5, Button6, Button7})
+        wire(jogButton, &QPushButton::clicked, &TFrame2::ButtonClick);
+    wire(ToggleBox2, &QPushButton::toggled, &TFrame2::ToggleBox2Change);
+    wire(CLEAR, &QPushButton::clicked, &TFrame2::clearcanva);
+    wire(ToggleBox1, &QPushButton::clicked, &TFrame2::ToggleBox1Click);
+    wire(ToggleBox1, &QPushButton::toggled, &TFrame2::ToggleBox1Change);
+    wire(RadioButton6, &QRadioButton::toggled, &TFrame2::RadioButton6Change);
+    wire(Button9, &QPushButton::clicked, &TFrame2::Button9Click);
+    wire(stopwaiting, &QPushButton::clicked, &TFrame2::stopwaitingClick);
+}
+
+SlotControls TFrame2::slotHole1() const
+{
+    return {xtrou, ytrou, xtroufin, ytroufin, ztrou, trou1, trou1};
+}
+
+SlotControls TFrame2::slotHole2() const
+{
+    return {xtrou1, ytrou1, xtroufin1, ytroufin1, ztrou1, trou2, trou2};
+}
+
+SlotControls TFrame2::slotCircle() const
+{
+    return {xtrou2, ytrou2, xtroufin2, ytroufin2, ztrou2, Shape3, nullptr};
+}
+
+QList<SlotControls> TFrame2::fittedSlots() const
+{
+    return {slotCircle(), slotHole1(), slotHole2()};
+}
+
+QList<QWidget *> TFrame2::rowShiftButtons() const
+{
+    return {new_, ok, del, Button1};
+}
+
+} // namespace perciva

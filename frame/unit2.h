@@ -1,0 +1,181 @@
+#pragma once
+// TFrame2, the frame of the full edition: every control of the four tabs,
+// the frame's private fields and every event handler. The layout and the
+// wiring are in unit2.cpp; each handler lives with its subsystem:
+//   plate/    geometry, hole slots, circle, pick, logo link and NEW FILE
+//   jobfile/  SAVE and LOAD
+//   machine/  serial link, control panel, tests and EXECUTE
+
+#include "controls.h"
+#include "framebase.h"
+#include "slots.h"
+#include "widgets.h"
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+
+namespace perciva {
+
+class TLazSerial;
+
+// Where a file dialog keeps its filter and the last file chosen.
+struct TOpenDialog {
+    QString filter;
+    QString fileName;
+};
+
+class TFrame2 : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrame2(Dialogs &dialogs, QWidget *parent);
+    ~TFrame2() override;
+
+    // Every edit of this edition that holds a number accepts digits only.
+    static constexpr layout::Digits kDigits = layout::Digits::Only;
+
+    // Page control and tabs.
+    QTabWidget *PageControl1;
+    QWidget *TabSheet4; // "INIT"
+    QWidget *TabSheet1; // "SLICER"
+    QWidget *TabSheet2; // "LOG"
+    QWidget *TabSheet3; // "CONTROL"
+    TPanel *Panel3;
+
+    // SLICER tab, top strip.
+    QToolButton *SpeedButton1; // "NEW FILE"
+    QToolButton *SpeedButton2; // "SAVE"
+    QToolButton *SpeedButton3; // "LOAD"
+    QToolButton *SpeedButton4; // "EXIT"
+    QPushButton *ToggleBox1;   // "EXECUTE"
+
+    // SLICER tab, "TROU".
+    TGroupBox *GroupBox1;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    QLineEdit *xtrou, *ytrou, *xtroufin, *ytroufin, *ztrou;
+    QLineEdit *xtrou1, *ytrou1, *xtroufin1, *ytroufin1, *ztrou1;
+    QLineEdit *xtrou2, *ytrou2, *xtroufin2, *ytroufin2, *ztrou2;
+    QPushButton *ok;
+    QPushButton *new_; // "NEW" (object name "new")
+    QPushButton *del;
+    QPushButton *Button1; // "PICK"
+    QPushButton *circle;
+    QPushButton *delcircle;
+    QPlainTextEdit *Memo1;
+    TGroupBox *GroupBox3;
+    QLabel *Xoriginlabel, *Yoriginlabel;
+    QLineEdit *xorigin, *yorigin;
+    QPushButton *center;
+
+    // SLICER tab, the plate view.
+    TGroupBox *GroupBox2;
+    TShape *Shape2;
+    TShape *Shape1;
+    QSlider *TrackBar1;
+    QSlider *TrackBar2;
+    QLabel *X, *Y, *Z;
+    QLineEdit *Edit1, *Edit2, *zedit;
+    TPanel *trou1, *trou2;
+    TShape *Shape3;
+    TImage *Image1;
+
+    // LOG tab.
+    QPlainTextEdit *Memo2;
+
+    // CONTROL tab.
+    TGroupBox *GroupBox4;
+    TPanel *Panel1;
+    QPushButton *Button8; // "READY" / "DISCONNECT"
+    QPushButton *Button6, *Button7, *Button5, *Button4; // jog arrows
+    QPushButton *ToggleBox2; // "O/I"
+    QPushButton *Button2, *Button3; // Z up, Z down
+    QPushButton *CLEAR;
+    TImage *Shape4;
+    QLineEdit *positiononx, *positionony, *positiononz, *ONOFF;
+    TPanel *Panel2; // "Waiting for task end"
+    QPushButton *stopwaiting; // the way out of the waiting state
+    QGroupBox *RadioGroup1;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5,
+        *RadioButton6;
+    QLineEdit *Edit3;
+    QPushButton *Button9; // "START"
+
+    // Components without a window.
+    TLazSerial *LazCom;
+    TOpenDialog OpenDialog1;
+
+    SlotControls slotHole1() const;
+    SlotControls slotHole2() const;
+    SlotControls slotCircle() const;
+    // The open-or-not slots in the order validate fits them.
+    QList<SlotControls> fittedSlots() const;
+
+    // Plate editor (plate/).
+    void xoriginchange(QObject *sender);
+    void yoriginchange(QObject *sender);
+    void xbar(QObject *sender);
+    void ybar(QObject *sender);
+    void xchange(QObject *sender);
+    void ychange(QObject *sender);
+    void centerClick(QObject *sender);
+    void trou(QObject *sender);
+    void validate(QObject *sender);
+    void delClick(QObject *sender);
+    void circledraw(QObject *sender);
+    void delecircle(QObject *sender);
+    void startpick(QObject *sender);
+    void pickonscreen2(QObject *sender);
+    void Image1Click(QObject *sender);
+    void newfile(QObject *sender);
+
+    // Job files (jobfile/).
+    void savefile(QObject *sender);
+    void readfile(QObject *sender);
+
+    // Machine link (machine/).
+    void close(QObject *sender);
+    void TabSheet3Show(QObject *sender);
+    void Panel1Click(QObject *sender);
+    void Test(QObject *sender);
+    void LazComRxData(QObject *sender);
+    void Button2Click(QObject *sender);
+    void Button3Click(QObject *sender);
+    void ButtonClick(QObject *sender);
+    void ToggleBox2Change(QObject *sender);
+    void clearcanva(QObject *sender);
+    void ToggleBox1Click(QObject *sender);
+    void ToggleBox1Change(QObject *sender);
+    void RadioButton6Change(QObject *sender);
+    void Button9Click(QObject *sender);
+    void stopwaitingClick(QObject *sender);
+
+    // Private fields of the frame (public for the tests that watch them).
+    std::int32_t onetime = 0;
+    QPoint cursorpos;
+    std::int32_t placed = 0;
+    std::int32_t xpos = 0;
+    std::int32_t ypos = 0;
+    QString input;
+    std::int32_t xhere = 0;
+    std::int32_t yhere = 0;
+    std::int32_t zhere = 0;
+
+    // Buttons that "NEW" and "DEL" move with hole slot 2's row.
+    QList<QWidget *> rowShiftButtons() const;
+
+private:
+    void buildSlicerTab();
+    void buildLogTab();
+    void buildControlTab();
+    void wireEvents();
+};
+
+} // namespace perciva

@@ -1,0 +1,7 @@
+#include "lazserial.h"
+
+namespace perciva {
+
+TLazSerial::TLazSerial(QObject *parent) : QObject(parent) {}
+
+} // namespace perciva

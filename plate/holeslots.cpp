@@ -1,0 +1,79 @@
+// Hole slots: "NEW" opens the next one, "OK" fits every open slot into the
+// work area and redraws its marker.
+
+#include "unit2.h"
+
+#include "platemath.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace perciva {
+
+using namespace layout;
+
+namespace {
+
+constexpr int kRowShift = 30;
+
+// Fit one open slot into the work area drawn by `area` and place its marker.
+// The values are read in the order the fitting tests them (X2 before X), so a
+// refused text stops at the same point: X fitted, Y not, marker not moved.
+void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
+{
+    if (!slot.x->isEnabled())
+        return;
+    const std::int64_t width = area->width() / 2;
+    const std::int64_t height = area->height() / 2;
+
+    auto fit = [&](QLineEdit *start, QLineEdit *size, std::int64_t extent) {
+        const std::int64_t sizeValue = TFrameBase::readInt(size);
+        const std::int64_t startValue = TFrameBase::readInt(start);
+        const plate::AxisFit fitted = plate::fitAxis(startValue, sizeValue, extent);
+        if (fitted.sizeChanged)
+            frame.writeInt(size, fitted.size);
+        if (fitted.startChanged)
+            frame.writeInt(start, fitted.start);
+    };
+    fit(slot.x, slot.x2, width);
+    fit(slot.y, slot.y2, height);
+
+    const plate::Box box = plate::markerBox(
+        area->x(), area->y(), TFrameBase::readInt(slot.x), TFrameBase::readInt(slot.y),
+        TFrameBase::readInt(slot.x2), TFrameBase::readInt(slot.y2), slot.captionPanel == nullptr);
+    slot.marker->setGeometry(box.left, box.top, box.width, box.height);
+    if (slot.captionPanel)
+        slot.captionPanel->setText(slot.z->text());
+}
+
+} // namespace
+
+void TFrame2::trou(QObject *)
+{
+    if (!xtrou->isEnabled()) {
+        for (QLineEdit *e : slotHole1().edits())
+            e->setEnabled(true);
+        trou1->show();
+        ok->setEnabled(true);
+        del->setEnabled(true);
+        return;
+    }
+    if (new_->y() == 80) {
+        for (QLineEdit *e : slotHole2().edits())
+            moveBy(e, 0, kRowShift);
+        trou2->show();
+        for (QLineEdit *e : slotHole2().edits())
+            e->setEnabled(true);
+        new_->setEnabled(false);
+    }
+    for (QWidget *b : rowShiftButtons())
+        moveBy(b, 0, kRowShift);
+}
+
+void TFrame2::validate(QObject *)
+{
+    for (const SlotControls &slot : fittedSlots())
+        fitSlot(*this, Shape1, slot);
+}
+
+} // namespace perciva

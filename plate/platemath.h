@@ -1,0 +1,78 @@
+#pragma once
+// The arithmetic of the plate view, free of any widget: the plate mapping
+// (2 pixels per millimetre, plate corner at pixel 240, 152 of the SLICER
+// group box), the track-bar geometry that follows the origin, the slot fitting
+// and the pointer-to-plate mapping of the pick.
+
+#include <cstdint>
+
+namespace perciva::plate {
+
+inline constexpr int kPixelsPerMm = 2;
+inline constexpr int kPlateLeft = 240; // plate point (0, 0) in the group box
+inline constexpr int kPlateTop = 152;
+inline constexpr int kPlateWidthMm = 270;
+inline constexpr int kPlateHeightMm = 150;
+inline constexpr int kMaxOriginX = 250;
+inline constexpr int kMaxOriginY = 130;
+
+// Widgets cannot be placed or sized beyond this; huge millimetre values are
+// clamped to it when they are drawn.
+inline constexpr std::int64_t kMaxPixel = 16777215;
+
+std::int64_t clampPixel(std::int64_t value);
+
+// Work area corner for an origin, in group-box pixels.
+inline std::int64_t workAreaLeft(std::int64_t originX) { return kPlateLeft + 2 * originX; }
+inline std::int64_t workAreaTop(std::int64_t originY) { return kPlateTop + 2 * originY; }
+
+// The track bars move with the origin: the minimum's end stays level with the
+// origin while the other end stays put (right end at 790, bottom end at 464).
+inline std::int64_t trackBarXLeft(std::int64_t originX) { return 230 + 2 * originX; }
+inline std::int64_t trackBarXWidth(std::int64_t originX) { return 560 - 2 * originX; }
+inline std::int64_t trackBarYTop(std::int64_t originY) { return 120 + 2 * originY; }
+inline std::int64_t trackBarYHeight(std::int64_t originY) { return 344 - 2 * originY; }
+
+// One axis of a slot: its start and size in millimetres from the work-area
+// corner, fitted into the work-area extent.
+struct AxisFit {
+    std::int64_t start;
+    std::int64_t size;
+    bool startChanged;
+    bool sizeChanged;
+};
+
+// Closed form of the fitting loop
+//     while (size + start > extent) { --size; while (start > extent) --start; }
+// which ends with the hole at the far edge when it starts inside the work
+// area, and otherwise pulls the start back to the edge after lowering the size
+// once (so a size of 0 becomes -1).
+AxisFit fitAxis(std::int64_t start, std::int64_t size, std::int64_t extent);
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where a slot marker goes. A hole marker with a negative size is drawn with
+// size 0; the circle's ellipse is drawn over the normalised box instead, so
+// that it still spans both picked points when the second lies left or above.
+Box markerBox(std::int64_t areaLeft, std::int64_t areaTop, std::int64_t x, std::int64_t y,
+              std::int64_t width, std::int64_t height, bool normalise);
+
+// Pointer to plate millimetres along one axis, measured from the work-area
+// corner. Every term is halved on its own (truncating toward zero):
+//     mm = screen / 2 - workAreaPos / 2 - parentOnScreen / 2
+// where workAreaPos is the work area's corner inside the SLICER group box's
+// client area and parentOnScreen is where that client area begins on the
+// screen. Taking the real screen position of the client area keeps a press on
+// the plate point under the pointer wherever the window stands.
+inline std::int32_t screenToPlate(std::int32_t screen, std::int32_t workAreaPos,
+                                  std::int32_t parentOnScreen)
+{
+    return screen / 2 - workAreaPos / 2 - parentOnScreen / 2;
+}
+
+} // namespace perciva::plate

@@ -1,0 +1,79 @@
+#pragma once
+// The plate view inside the SLICER group box, laid out the same way for both
+// editions; only the track bars and the logo stand elsewhere in the reduced
+// one. The circle's ellipse is added by the frame that has it.
+
+#include "controls.h"
+#include "widgets.h"
+
+#include <QRect>
+#include <QSlider>
+
+namespace perciva::plate {
+
+struct PlateViewPlaces {
+    QRect trackBar1;
+    QRect trackBar2;
+    QPoint image1;
+};
+
+QImage logoPicture();
+
+template <class Frame>
+void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
+{
+    using namespace perciva::layout;
+    // Drawn on the group box in this order, later ones over earlier ones.
+    f.Shape2 = new TShape(TShape::Kind::Rectangle, box->palette().color(QPalette::Disabled, QPalette::WindowText), box);
+    f.Shape2->setObjectName(QStringLiteral("Shape2"));
+    f.Shape2->setGeometry(240, 152, 540, 300);
+    f.X = label(box, "X", QStringLiteral("X (mm)"), 752, 57);
+    f.Y = label(box, "Y", QStringLiteral("Y (mm)"), 163, 416);
+    f.Image1 = new TImage(box);
+    f.Image1->setObjectName(QStringLiteral("Image1"));
+    f.Image1->setGeometry(places.image1.x(), places.image1.y(), 186, 120);
+    f.Image1->setPicture(logoPicture());
+    f.Image1->setCursor(Qt::PointingHandCursor);
+    f.Shape1 = new TShape(TShape::Kind::Rectangle, Qt::white, box);
+    f.Shape1->setObjectName(QStringLiteral("Shape1"));
+    f.Shape1->setGeometry(240, 152, 540, 300);
+    f.Z = label(box, "Z", QStringLiteral("Z (mm)"), 656, 463);
+
+    f.TrackBar1 = new QSlider(Qt::Horizontal, box);
+    f.TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    f.TrackBar1->setGeometry(places.trackBar1);
+    f.TrackBar1->setRange(0, 270);
+    f.TrackBar1->setValue(270);
+    f.TrackBar1->setTickPosition(QSlider::TicksBelow);
+    f.TrackBar1->setTickInterval(10);
+
+    f.TrackBar2 = new QSlider(Qt::Vertical, box);
+    f.TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
+    f.TrackBar2->setGeometry(places.trackBar2);
+    f.TrackBar2->setInvertedAppearance(true); // minimum at the top
+    f.TrackBar2->setInvertedControls(true);
+    f.TrackBar2->setRange(0, 150);
+    f.TrackBar2->setValue(150);
+    f.TrackBar2->setTickPosition(QSlider::TicksBothSides);
+    f.TrackBar2->setTickInterval(10);
+
+    f.Edit1 = edit(box, "Edit1", QStringLiteral("270"), 752, 73, 40, 33, false, f.kDigits);
+    f.Edit2 = edit(box, "Edit2", QStringLiteral("150"), 160, 432, 48, 33, false, f.kDigits);
+    f.zedit = edit(box, "zedit", QStringLiteral("0"), 704, 456, 76, 33, true, f.kDigits);
+
+    // The markers are child windows over everything else; a press on one
+    // goes through to the work area beneath.
+    f.trou1 = new TPanel(QStringLiteral(" "), box->palette().color(QPalette::Highlight), box);
+    f.trou2 = new TPanel(QStringLiteral(" "), Qt::blue, box);
+    f.trou1->setObjectName(QStringLiteral("trou1"));
+    f.trou2->setObjectName(QStringLiteral("trou2"));
+    for (TPanel *marker : {f.trou1, f.trou2}) {
+        marker->setGeometry(264, 200, 1, 1);
+        marker->setFrameStyle(QFrame::NoFrame);
+        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        marker->hide();
+    }
+    f.trou2->setStyleSheet(QStringLiteral("color: white"));
+}
+
+} // namespace perciva::plate

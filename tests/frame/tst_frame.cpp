@@ -1,0 +1,414 @@
+// The main window and its frame as a user first meets them: the layout, the
+// hole slots ("NEW", "OK", "DEL") and the error box.
+
+#include "fixture.h"
+#include "platemath.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+class FrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindow();
+    void layout_data();
+    void layout();
+    void startState();
+    void verticalTrackBarHasItsMinimumAtTheTop();
+    void holeSlotStates();
+    void fitting_data();
+    void fitting();
+    void fittingHugeValueIsImmediate();
+    void circleIsFittedFirstAndClosedSlotsIgnored();
+    void conversionErrorKeepsPartialEffects();
+    void conversionErrorInNestedChainIsShownOnce();
+    void abortEndsTheProgram();
+    void pressOnMarkerReachesWorkArea();
+};
+
+void FrameTest::mainWindow()
+{
+    Program p;
+    QCOMPARE(p.form.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(p.form.geometry(), QRect(9, 114, 1437, 723));
+    QCOMPARE(p.f.geometry(), QRect(8, 8, 1401, 657));
+    QCOMPARE(p.f.objectName(), QStringLiteral("Frame21"));
+    QCOMPARE(p.f.PageControl1->count(), 4);
+    const QStringList tabs{"INIT", "SLICER", "LOG", "CONTROL"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(p.f.PageControl1->tabText(i), tabs[i]);
+    QCOMPARE(p.f.PageControl1->currentWidget(), p.f.TabSheet4);
+    QCOMPARE(p.form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(p.form.font().pixelSize(), 11);
+    QCOMPARE(p.f.Button6->font().pixelSize(), 27);
+    QCOMPARE(p.f.Button6->font().family(), QStringLiteral("Noto Sans"));
+}
+
+// Every control that a handler reads or moves, and every caption, at its place.
+void FrameTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+
+    auto row = [](const char *name, QRect r, const char *text, bool enabled) {
+        QTest::newRow(name) << QString::fromLatin1(name) << r << QString::fromUtf8(text) << enabled;
+    };
+    row("SpeedButton1", {8, 0, 96, 22}, "NEW FILE", true);
+    row("SpeedButton2", {104, 0, 96, 22}, "SAVE", true);
+    row("SpeedButton3", {200, 0, 96, 22}, "LOAD", true);
+    row("SpeedButton4", {296, 0, 96, 22}, "EXIT", true);
+    row("ToggleBox1", {392, -3, 75, 25}, "EXECUTE", true);
+    row("xtrou", {16, 40, 57, 33}, "0", false);
+    row("ytrou", {80, 40, 57, 33}, "0", false);
+    row("xtroufin", {144, 40, 57, 33}, "0", false);
+    row("ytroufin", {208, 40, 57, 33}, "0", false);
+    row("ztrou", {272, 40, 57, 33}, "0", false);
+    row("xtrou1", {16, 40, 57, 33}, "0", false);
+    row("ytroufin1", {208, 40, 57, 33}, " 0", false);
+    row("ztrou1", {272, 40, 57, 33}, "0", false);
+    row("xtrou2", {16, 40, 57, 33}, "0", false);
+    row("ytroufin2", {208, 40, 57, 33}, " 0", false);
+    row("ok", {16, 80, 72, 25}, "OK", true);
+    row("new", {96, 80, 75, 25}, "NEW", true);
+    row("del", {176, 80, 75, 25}, "DEL", false);
+    row("Button1", {254, 80, 75, 25}, "PICK", true);
+    row("circle", {16, 175, 147, 25}, "DRAW A CIRCLE", true);
+    row("delcircle", {178, 175, 151, 23}, "DELETE CIRCLE", false);
+    row("GroupBox3", {0, 344, 359, 136}, "", true);
+    row("xorigin", {40, 24, 77, 33}, "0", true);
+    row("yorigin", {208, 24, 80, 33}, "0", true);
+    row("center", {96, 64, 134, 42}, "center", true);
+    row("GroupBox2", {368, 24, 1001, 633}, "", true);
+    row("Shape2", {240, 152, 540, 300}, "", true);
+    row("Shape1", {240, 152, 540, 300}, "", true);
+    row("TrackBar1", {232, 104, 560, 47}, "", true);
+    row("TrackBar2", {208, 120, 30, 344}, "", true);
+    row("Edit1", {752, 73, 40, 33}, "270", false);
+    row("Edit2", {160, 432, 48, 33}, "150", false);
+    row("zedit", {704, 456, 76, 33}, "0", true);
+    row("trou1", {264, 200, 1, 1}, " ", true);
+    row("trou2", {264, 200, 1, 1}, " ", true);
+    row("Shape3", {264, 200, 0, 0}, "", true);
+    row("Image1", {384, 0, 186, 120}, "", true);
+    row("Memo2", {-2, 0, 1218, 632}, "", true);
+    row("Panel1", {16, 16, 380, 345}, "", true);
+    row("Button8", {112, 24, 75, 25}, "READY", true);
+    row("Button6", {120, 56, 56, 70}, "\u2191", false);
+    row("Button7", {120, 200, 56, 70}, "\u2193", false);
+    row("Button5", {48, 136, 66, 54}, "\u2190", false);
+    row("Button4", {184, 136, 66, 54}, "\u2192", false);
+    row("ToggleBox2", {122, 136, 54, 56}, "O/I", false);
+    row("Button2", {272, 56, 74, 94}, "\u2191", false);
+    row("Button3", {272, 168, 74, 94}, "\u2193", false);
+    row("CLEAR", {112, 280, 75, 25}, "CLEAR", true);
+    row("Shape4", {432, 56, 540, 300}, "", true);
+    row("positiononx", {435, 30, 80, 33}, "positiononx", true);
+    row("positionony", {520, 30, 80, 33}, "positionony", true);
+    row("positiononz", {608, 30, 80, 33}, "positiononz", true);
+    row("ONOFF", {892, 30, 80, 33}, "ONOFF", true);
+    row("Panel2", {4, 10, 399, 354}, "Waiting for task end", true);
+    row("RadioGroup1", {5, 383, 396, 193}, "", true);
+    row("Button9", {204, 384, 192, 112}, "START", false);
+}
+
+void FrameTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    Program p;
+    auto *w = p.f.findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->isEnabled(), enabled);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        QCOMPARE(e->text(), text);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        QCOMPARE(b->text(), text);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        QCOMPARE(l->text(), text);
+}
+
+void FrameTest::startState()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    // No handler ran while the layout was set up: the chains would have moved
+    // TrackBar1 to the left 230 that its formula gives.
+    QCOMPARE(f.TrackBar1->x(), 232);
+    QCOMPARE(f.TrackBar1->minimum(), 0);
+    QCOMPARE(f.TrackBar1->maximum(), 270);
+    QCOMPARE(f.TrackBar1->value(), 270);
+    QCOMPARE(f.TrackBar2->maximum(), 150);
+    QCOMPARE(f.TrackBar2->value(), 150);
+    QCOMPARE(f.Memo1->toPlainText(), QString());
+    QVERIFY(f.Memo1->isReadOnly());
+    QVERIFY(f.trou1->isHidden());
+    QVERIFY(f.trou2->isHidden());
+    QVERIFY(!f.Shape3->isHidden());
+    QVERIFY(f.Panel2->isHidden());
+    QCOMPARE(f.Shape1->geometry(), f.Shape2->geometry());
+    QVERIFY(f.RadioButton1->isChecked());
+    QVERIFY(!f.Edit3->isEnabled());
+    QCOMPARE(f.Edit3->placeholderText(), QStringLiteral("Enter text"));
+    QVERIFY(f.ToggleBox1->isCheckable());
+    QVERIFY(f.ToggleBox2->isCheckable());
+    QCOMPARE(f.Image1->picture().size(), QSize(190, 114));
+    QVERIFY(f.Image1->picture().hasAlphaChannel());
+    QVERIFY(f.Image1->picture().allGray());
+    const QList<std::pair<QWidget *, int>> tags{{f.Button8, 0}, {f.Button6, 1}, {f.Button7, 2},
+                                                {f.Button5, 3}, {f.Button4, 4}, {f.Button2, 5},
+                                                {f.Button3, 6}, {f.ToggleBox2, 0}, {f.CLEAR, 0}};
+    for (const auto &[button, tag] : tags)
+        QCOMPARE(button->property("Tag").toInt(), tag);
+    QCOMPARE(f.Panel2->geometry().united(f.Panel1->geometry()), f.Panel2->geometry());
+    QCOMPARE(f.OpenDialog1.filter, QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex"));
+    // Digits only in the number edits, any text elsewhere.
+    for (QLineEdit *e : {f.xtrou, f.ytroufin2, f.xorigin, f.Edit1, f.zedit})
+        QVERIFY(e->validator());
+    QVERIFY(!f.Edit3->validator());
+}
+
+void FrameTest::verticalTrackBarHasItsMinimumAtTheTop()
+{
+    Program p;
+    QSlider *bar = p.f.TrackBar2;
+    auto handleTop = [bar](int value) {
+        bar->blockSignals(true);
+        bar->setValue(value);
+        bar->blockSignals(false);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = value;
+        option.sliderValue = value;
+        option.upsideDown = bar->invertedAppearance() == (bar->orientation() == Qt::Horizontal);
+        return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar).top();
+    };
+    QVERIFY(handleTop(0) < handleTop(150));
+}
+
+void FrameTest::holeSlotStates()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    auto tops = [&] {
+        return QList<int>{f.new_->y(), f.ok->y(), f.del->y(), f.Button1->y()};
+    };
+
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    for (QLineEdit *e : f.slotHole1().edits())
+        QVERIFY(e->isEnabled());
+    QVERIFY(!f.trou1->isHidden());
+    QCOMPARE(f.trou1->geometry(), QRect(264, 200, 1, 1));
+    QVERIFY(f.ok->isEnabled());
+    QVERIFY(f.del->isEnabled());
+    QVERIFY(f.new_->isEnabled());
+    QCOMPARE(tops(), (QList<int>{80, 80, 80, 80}));
+    QVERIFY(!f.xtrou1->isEnabled());
+
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    for (QLineEdit *e : f.slotHole2().edits()) {
+        QVERIFY(e->isEnabled());
+        QCOMPARE(e->y(), 70);
+    }
+    QVERIFY(!f.trou2->isHidden());
+    QVERIFY(!f.new_->isEnabled());
+    QCOMPARE(tops(), (QList<int>{110, 110, 110, 110}));
+    QCOMPARE(f.xtrou2->y(), 40); // the circle row does not move
+
+    f.xtrou1->setText(QStringLiteral("12"));
+    f.ztrou->setText(QStringLiteral("4"));
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    for (QLineEdit *e : f.slotHole2().edits()) {
+        QVERIFY(!e->isEnabled());
+        QCOMPARE(e->y(), 40);
+        QCOMPARE(e->text(), QStringLiteral("0")); // also ytroufin1's " 0"
+    }
+    QVERIFY(f.trou2->isHidden());
+    QVERIFY(f.new_->isEnabled());
+    QVERIFY(f.del->isEnabled());
+    QCOMPARE(tops(), (QList<int>{80, 80, 80, 80}));
+    QCOMPARE(f.ztrou->text(), QStringLiteral("4")); // slot 1 untouched
+
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    for (QLineEdit *e : f.slotHole1().edits()) {
+        QVERIFY(!e->isEnabled());
+        QCOMPARE(e->text(), QStringLiteral("0"));
+    }
+    QVERIFY(f.trou1->isHidden());
+    QVERIFY(!f.del->isEnabled());
+    QVERIFY(f.ok->isEnabled()); // never disabled in this edition
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// One open slot, work area 270 x 150 at the plate's corner.
+void FrameTest::fitting_data()
+{
+    QTest::addColumn<QStringList>("typed");    // X, Y, X2, Y2, Z
+    QTest::addColumn<QStringList>("expected"); // X, Y, X2, Y2 after OK
+    QTest::addColumn<QRect>("marker");
+
+    QTest::newRow("fits") << QStringList{"10", "20", "30", "40", "5"}
+                          << QStringList{"10", "20", "30", "40"} << QRect(260, 192, 60, 80);
+    QTest::newRow("too wide") << QStringList{"100", "0", "200", "0", "1"}
+                              << QStringList{"100", "0", "170", "0"} << QRect(440, 152, 340, 0);
+    QTest::newRow("beyond far edge") << QStringList{"300", "0", "10", "0", "1"}
+                                     << QStringList{"270", "0", "0", "0"} << QRect(780, 152, 0, 0);
+    QTest::newRow("beyond, zero width") << QStringList{"300", "0", "0", "0", "1"}
+                                        << QStringList{"270", "0", "-1", "0"} << QRect(780, 152, 0, 0);
+    QTest::newRow("too high") << QStringList{"0", "100", "0", "100", "1"}
+                              << QStringList{"0", "100", "0", "50"} << QRect(240, 352, 0, 100);
+    QTest::newRow("below far edge") << QStringList{"0", "200", "0", "1", "1"}
+                                    << QStringList{"0", "150", "0", "0"} << QRect(240, 452, 0, 0);
+    QTest::newRow("leading zeros kept when it fits") << QStringList{"007", "0", "0", "0", "1"}
+                                                     << QStringList{"007", "0", "0", "0"}
+                                                     << QRect(254, 152, 0, 0);
+    QTest::newRow("exact fit") << QStringList{"0", "0", "270", "150", "1"}
+                               << QStringList{"0", "0", "270", "150"} << QRect(240, 152, 540, 300);
+}
+
+void FrameTest::fitting()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, expected);
+    QFETCH(QRect, marker);
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    const QList<QLineEdit *> edits = f.slotHole1().edits();
+    for (int i = 0; i < 5; ++i)
+        typeInto(edits[i], typed[i]);
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE((QStringList{f.xtrou->text(), f.ytrou->text(), f.xtroufin->text(), f.ytroufin->text()}),
+             expected);
+    QCOMPARE(f.trou1->geometry(), marker);
+    QCOMPARE(f.trou1->text(), typed[4]);
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void FrameTest::fittingHugeValueIsImmediate()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.xtroufin1->setText(QStringLiteral("2147483647"));
+    f.ytrou1->setText(QStringLiteral("2147483647"));
+    f.ztrou1->setText(QString()); // never converted, shown as it is
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(f.xtroufin1->text(), QStringLiteral("270"));
+    QCOMPARE(f.ytrou1->text(), QStringLiteral("150"));
+    QCOMPARE(f.ytroufin1->text(), QStringLiteral("-1")); // " 0" lowered once
+    QCOMPARE(f.trou2->geometry(), QRect(240, 452, 540, 0));
+    QCOMPARE(f.trou2->text(), QString());
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void FrameTest::circleIsFittedFirstAndClosedSlotsIgnored()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    // Slot 2 is closed and holds values far beyond the work area.
+    f.xtrou1->setText(QStringLiteral("900"));
+    f.xtroufin1->setText(QStringLiteral("900"));
+    // The circle open (its X edit enabled), hole slot 1 open with X2 emptied.
+    for (QLineEdit *e : f.slotCircle().edits())
+        e->setEnabled(true);
+    f.xtrou2->setText(QStringLiteral("260"));
+    f.xtroufin2->setText(QStringLiteral("20"));
+    f.ytroufin2->setText(QStringLiteral("-10"));
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.xtroufin->clear();
+    f.xtrou->setText(QStringLiteral("5"));
+
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errorTitles, QStringList{QCoreApplication::applicationName()});
+    // The circle was fitted and drawn before the error; the ellipse spans
+    // the normalised box of its negative height.
+    QCOMPARE(f.xtroufin2->text(), QStringLiteral("10"));
+    QCOMPARE(f.Shape3->geometry(), QRect(760, 132, 20, 20));
+    QCOMPARE(f.xtrou1->text(), QStringLiteral("900"));
+    QCOMPARE(f.trou1->geometry(), QRect(264, 200, 1, 1));
+}
+
+void FrameTest::conversionErrorKeepsPartialEffects()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.xtrou->setText(QStringLiteral("300"));
+    f.xtroufin->setText(QStringLiteral("5"));
+    f.ytrou->clear();
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.aborts, 0);
+    // Fitted along X, not along Y, marker not moved; the program goes on.
+    QCOMPARE(f.xtrou->text(), QStringLiteral("270"));
+    QCOMPARE(f.xtroufin->text(), QStringLiteral("0"));
+    QCOMPARE(f.trou1->geometry(), QRect(264, 200, 1, 1));
+    f.ytrou->setText(QStringLiteral("1"));
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(f.trou1->geometry(), QRect(780, 154, 0, 0));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+}
+
+void FrameTest::conversionErrorInNestedChainIsShownOnce()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.ytroufin->clear();
+    // xorigin -> xoriginchange -> xbar -> Edit1 -> xchange -> validate: fails.
+    typeInto(f.xorigin, QStringLiteral("5"));
+    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    // Everything before the failure stays.
+    QCOMPARE(f.xorigin->text(), QStringLiteral("5"));
+    QCOMPARE(f.TrackBar1->minimum(), 5);
+    QCOMPARE(f.TrackBar1->geometry(), QRect(240, 104, 550, 47));
+    QCOMPARE(f.Edit1->text(), QStringLiteral("265"));
+    QCOMPARE(f.Shape1->geometry(), QRect(250, 152, 530, 300));
+}
+
+void FrameTest::abortEndsTheProgram()
+{
+    Program p;
+    p.dialogs.errorAnswers.push_back(ErrorChoice::Abort);
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    p.f.xtrou->clear();
+    QTest::mouseClick(p.f.ok, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QCOMPARE(p.aborts, 1);
+}
+
+void FrameTest::pressOnMarkerReachesWorkArea()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    typeInto(f.xtroufin, QStringLiteral("50"));
+    typeInto(f.ytroufin, QStringLiteral("50"));
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    for (QWidget *marker : {static_cast<QWidget *>(f.trou1), static_cast<QWidget *>(f.Shape3)}) {
+        const QPoint at = f.trou1->geometry().center();
+        QCOMPARE(marker->parentWidget()->childAt(at), f.Shape1);
+    }
+}
+
+QTEST_MAIN(FrameTest)
+#include "tst_frame.moc"

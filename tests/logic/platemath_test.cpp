@@ -1,0 +1,93 @@
+#include "platemath.h"
+
+#include <gtest/gtest.h>
+
+using namespace perciva::plate;
+
+struct FitCase {
+    std::int64_t start, size, extent;
+    std::int64_t fittedStart, fittedSize;
+};
+
+class Fitting : public ::testing::TestWithParam<FitCase> {};
+
+// The loop the closed form replaces, to compare against on small values.
+static std::pair<std::int64_t, std::int64_t> fittingLoop(std::int64_t start, std::int64_t size,
+                                                         std::int64_t extent)
+{
+    while (size + start > extent) {
+        --size;
+        while (start > extent)
+            --start;
+    }
+    return {start, size};
+}
+
+TEST_P(Fitting, ClosedForm)
+{
+    const FitCase c = GetParam();
+    const AxisFit fit = fitAxis(c.start, c.size, c.extent);
+    EXPECT_EQ(fit.start, c.fittedStart);
+    EXPECT_EQ(fit.size, c.fittedSize);
+    EXPECT_EQ(fit.startChanged, c.start != c.fittedStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Fitting,
+    ::testing::Values(FitCase{10, 30, 270, 10, 30},    // fits
+                      FitCase{100, 200, 270, 100, 170}, // ends at the far edge
+                      FitCase{300, 10, 270, 270, 0},    // beyond the edge
+                      FitCase{300, 1, 270, 270, 0},
+                      FitCase{300, 0, 270, 270, -1},    // lowered once before X comes back
+                      FitCase{300, -5, 270, 270, -6},
+                      FitCase{-20, 400, 270, -20, 290}, // negative start left alone
+                      FitCase{0, 2147483647, 270, 0, 270},
+                      FitCase{2147483647, 2147483647, 0, 0, 0},
+                      FitCase{2147483647, -2147483648LL, 0, 2147483647, -2147483648LL}, // fits already
+                      FitCase{0, 0, 0, 0, 0}));
+
+TEST(Fitting, AgreesWithTheLoopOnSmallValues)
+{
+    for (int extent : {0, 1, 7})
+        for (int start = -10; start <= 20; ++start)
+            for (int size = -10; size <= 20; ++size) {
+                const auto [s, z] = fittingLoop(start, size, extent);
+                const AxisFit fit = fitAxis(start, size, extent);
+                ASSERT_EQ(fit.start, s) << start << " " << size << " " << extent;
+                ASSERT_EQ(fit.size, z) << start << " " << size << " " << extent;
+            }
+}
+
+TEST(MarkerBox, NegativeSizesOfAHoleAreDrawnEmpty)
+{
+    const Box b = markerBox(240, 152, 270, 10, -1, -3, false);
+    EXPECT_EQ(b.left, 780);
+    EXPECT_EQ(b.top, 172);
+    EXPECT_EQ(b.width, 0);
+    EXPECT_EQ(b.height, 0);
+}
+
+TEST(MarkerBox, TheEllipseSpansTheNormalisedBox)
+{
+    const Box b = markerBox(240, 152, 50, 40, -20, -10, true);
+    EXPECT_EQ(b.left, 300);
+    EXPECT_EQ(b.top, 212);
+    EXPECT_EQ(b.width, 40);
+    EXPECT_EQ(b.height, 20);
+}
+
+TEST(MarkerBox, HugeValuesAreClamped)
+{
+    const Box b = markerBox(240, 152, -2147483648LL, 0, 2147483647, 0, false);
+    EXPECT_EQ(b.left, -kMaxPixel);
+    EXPECT_EQ(b.width, kMaxPixel);
+}
+
+TEST(ScreenToPlate, HalvesEachTermAndTruncatesTowardZero)
+{
+    // Client area at screen 378: plate corner pixel 240 is screen 618, mm 0.
+    EXPECT_EQ(screenToPlate(618, 240, 378), 0);
+    EXPECT_EQ(screenToPlate(619, 240, 378), 0);
+    EXPECT_EQ(screenToPlate(638, 240, 378), 10);
+    EXPECT_EQ(screenToPlate(-3, 240, 378), -1 - 120 - 189);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// Dialogs answered by the test: each kind of dialog takes its answers from a
+// queue, in order, and records what it was shown. A hook can run "while" a
+// dialog is up, for tests that act during a handler (a pick's waits start
+// right after its message).
+
+#include "dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace perciva::testing {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Input {
+        QString caption;
+        QString prompt;
+        QString defaultText;
+    };
+
+    // Answers. An input answer of nullopt is Cancel (the default text comes back).
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+    std::deque<std::optional<SerialSettings>> portAnswers;
+    std::deque<ErrorChoice> errorAnswers;
+
+    // Run when the dialog is shown, before it is answered.
+    std::function<void(const QString &)> onMessage;
+    std::function<void(const Input &)> onInput;
+    std::function<void()> onPortSettings;
+
+    // What was shown.
+    QStringList messages;
+    QList<Input> inputs;
+    QStringList fileFilters;
+    QStringList fileDefaults;
+    int folderDialogs = 0;
+    QList<SerialSettings> portDialogs;
+    QStringList errors;
+    QStringList errorTitles;
+    int unanswered = 0; // dialogs shown with no answer queued (answered as Cancel)
+
+    void showMessage(const QString &text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
+
+    QString inputBox(const QString &caption, const QString &prompt,
+                     const QString &defaultText) override
+    {
+        inputs << Input{caption, prompt, defaultText};
+        if (onInput)
+            onInput(inputs.back());
+        const std::optional<QString> answer = take(inputAnswers);
+        return answer ? *answer : defaultText;
+    }
+
+    std::optional<QString> openFile(const QString &filter, const QString &lastFileName) override
+    {
+        fileFilters << filter;
+        fileDefaults << lastFileName;
+        return take(fileAnswers);
+    }
+
+    std::optional<QString> selectDirectory() override
+    {
+        ++folderDialogs;
+        return take(folderAnswers);
+    }
+
+    std::optional<SerialSettings> portSettings(const SerialSettings &current) override
+    {
+        portDialogs << current;
+        if (onPortSettings)
+            onPortSettings();
+        return take(portAnswers);
+    }
+
+    ErrorChoice errorBox(const QString &title, const QString &message) override
+    {
+        errorTitles << title;
+        errors << message;
+        if (errorAnswers.empty())
+            return ErrorChoice::Continue;
+        const ErrorChoice choice = errorAnswers.front();
+        errorAnswers.pop_front();
+        return choice;
+    }
+
+private:
+    template <class T>
+    std::optional<T> take(std::deque<std::optional<T>> &queue)
+    {
+        if (queue.empty()) {
+            ++unanswered;
+            return std::nullopt;
+        }
+        std::optional<T> answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+} // namespace perciva::testing

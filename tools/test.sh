@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Set up, build both editions and run every test. No display is needed:
+# widget tests use Qt's offscreen platform, the real-window test Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+status=0
+for edition in full; do
+  echo "== $edition edition"
+  cmake -S . -B "build/test-$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON >/dev/null
+  cmake --build "build/test-$edition"
+  (cd "build/test-$edition" && ctest --output-on-failure -j2) || status=1
+done
+exit $status
