@@ -131,6 +131,9 @@ public:
     void delClick(QObject *sender);
     void circledraw(QObject *sender);
     void delecircle(QObject *sender);
+    // Opening the circle: its row above "DRAW A CIRCLE", its edits enabled,
+    // the buttons swapped. DRAW A CIRCLE starts with it; LOAD does it for "+++".
+    void openCircle();
     void startpick(QObject *sender);
     void pickonscreen2(QObject *sender);
     void Image1Click(QObject *sender);
