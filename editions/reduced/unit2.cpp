@@ -1,0 +1,104 @@
+#include "unit2.h"
+
+#include "plateview.h"
+
+#include <QSlider>
+
+namespace perciva {
+
+using namespace layout;
+
+TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent)
+{
+    setObjectName(QStringLiteral("Frame21"));
+    resize(1217, 686);
+
+    GroupBox1 = new TGroupBox(QStringLiteral("TROU"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->place(24, 8, 361, 633);
+    QWidget *trou = GroupBox1->client();
+    Label1 = label(trou, "Label1", QStringLiteral("X (mm)"), 16, 16);
+    Label2 = label(trou, "Label2", QStringLiteral("Y (mm)"), 80, 16);
+    Label3 = label(trou, "Label3", QStringLiteral("X2 (mm)"), 144, 16);
+    Label4 = label(trou, "Label4", QStringLiteral("Y2 (mm)"), 208, 16);
+    Label5 = label(trou, "Label5", QStringLiteral("Z (mm)"), 272, 16);
+
+    auto hole = [&](const char *name, const QString &text, int left) {
+        return edit(trou, name, text, left, 40, 57, 33, false, kDigits);
+    };
+    const QString zero = QStringLiteral("0");
+    // Hole slot 2's row first, so that slot 1's lies above it.
+    xtrou1 = hole("xtrou1", zero, 16);
+    ytrou1 = hole("ytrou1", zero, 80);
+    xtroufin1 = hole("xtroufin1", zero, 144);
+    ytroufin1 = hole("ytroufin1", QStringLiteral(" 0"), 208);
+    ztrou1 = hole("ztrou1", zero, 272);
+    xtrou = hole("xtrou", zero, 16);
+    ytrou = hole("ytrou", zero, 80);
+    xtroufin = hole("xtroufin", zero, 144);
+    ytroufin = hole("ytroufin", zero, 208);
+    ztrou = hole("ztrou", zero, 272);
+
+    ok = button(trou, "ok", QStringLiteral("OK"), 16, 80, 80, 25, false);
+    new_ = button(trou, "new", QStringLiteral("NEW"), 136, 80, 75, 25, true);
+    del = button(trou, "del", QStringLiteral("DEL"), 254, 80, 75, 25, false);
+    save = button(trou, "save", QStringLiteral("SAVE"), 8, 528, 152, 80, true);
+    loadfile = button(trou, "loadfile", QStringLiteral("LOAD"), 192, 528, 160, 80, true);
+
+    GroupBox3 = new TGroupBox(QStringLiteral("ORIGIN"), trou);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->place(0, 303, 359, 169);
+    QWidget *origin = GroupBox3->client();
+    Xoriginlabel = label(origin, "Xoriginlabel", QStringLiteral("X"), 72, 32);
+    Yoriginlabel = label(origin, "Yoriginlabel", QStringLiteral("Y"), 240, 32);
+    xorigin = edit(origin, "xorigin", zero, 43, 51, 77, 33, true, kDigits);
+    yorigin = edit(origin, "yorigin", zero, 208, 51, 80, 33, true, kDigits);
+    center = button(origin, "center", QStringLiteral("center"), 98, 104, 134, 42, true);
+
+    GroupBox2 = new TGroupBox(QStringLiteral("SLICER"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->place(384, 8, 1001, 633);
+    plate::buildPlateView(*this, GroupBox2->client(),
+                          {QRect(230, 112, 560, 40), QRect(216, 120, 24, 344), QPoint(384, -8)});
+
+    wireEvents();
+}
+
+void TFrame2::wireEvents()
+{
+    wire(new_, &QPushButton::clicked, &TFrame2::trou);
+    wire(ok, &QPushButton::clicked, &TFrame2::validate);
+    wire(del, &QPushButton::clicked, &TFrame2::delClick);
+    wire(save, &QPushButton::clicked, &TFrame2::savefile);
+    wire(loadfile, &QPushButton::clicked, &TFrame2::readfile);
+    wire(xorigin, &QLineEdit::textChanged, &TFrame2::xoriginchange);
+    wire(yorigin, &QLineEdit::textChanged, &TFrame2::yoriginchange);
+    wire(center, &QPushButton::clicked, &TFrame2::centerClick);
+    wire(Edit1, &QLineEdit::textChanged, &TFrame2::xchange);
+    wire(Edit2, &QLineEdit::textChanged, &TFrame2::ychange);
+    wire(TrackBar1, &QSlider::valueChanged, &TFrame2::xbar);
+    wire(TrackBar2, &QSlider::valueChanged, &TFrame2::ybar);
+    wire(Image1, &TImage::clicked, &TFrame2::Image1Click);
+}
+
+SlotControls TFrame2::slotHole1() const
+{
+    return {xtrou, ytrou, xtroufin, ytroufin, ztrou, trou1, trou1};
+}
+
+SlotControls TFrame2::slotHole2() const
+{
+    return {xtrou1, ytrou1, xtroufin1, ytroufin1, ztrou1, trou2, trou2};
+}
+
+QList<SlotControls> TFrame2::fittedSlots() const
+{
+    return {slotHole1(), slotHole2()};
+}
+
+QList<QWidget *> TFrame2::rowShiftButtons() const
+{
+    return {new_, ok, del};
+}
+
+} // namespace perciva

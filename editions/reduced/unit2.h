@@ -1,0 +1,76 @@
+#pragma once
+// TFrame2 of the reduced edition: the plate editor without tabs. Two hole
+// slots, the origin and work area, the logo link, and SAVE and LOAD of the
+// fixed job file. The plate editor's handlers are the full edition's, built
+// against this frame; what differs is here, in delclick.cpp and in the job
+// file handlers.
+
+#include "controls.h"
+#include "framebase.h"
+#include "slots.h"
+#include "widgets.h"
+
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace perciva {
+
+class TFrame2 : public TFrameBase {
+    Q_OBJECT
+public:
+    TFrame2(Dialogs &dialogs, QWidget *parent);
+
+    // Any text can be typed into every edit of this edition.
+    static constexpr layout::Digits kDigits = layout::Digits::Any;
+
+    // "TROU".
+    TGroupBox *GroupBox1;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    QLineEdit *xtrou, *ytrou, *xtroufin, *ytroufin, *ztrou;
+    QLineEdit *xtrou1, *ytrou1, *xtroufin1, *ytroufin1, *ztrou1;
+    QPushButton *ok;
+    QPushButton *new_; // "NEW" (object name "new")
+    QPushButton *del;
+    QPushButton *save;
+    QPushButton *loadfile;
+    TGroupBox *GroupBox3;
+    QLabel *Xoriginlabel, *Yoriginlabel;
+    QLineEdit *xorigin, *yorigin;
+    QPushButton *center;
+
+    // "SLICER", the plate view.
+    TGroupBox *GroupBox2;
+    TShape *Shape2;
+    TShape *Shape1;
+    QSlider *TrackBar1;
+    QSlider *TrackBar2;
+    QLabel *X, *Y, *Z;
+    QLineEdit *Edit1, *Edit2, *zedit;
+    TPanel *trou1, *trou2;
+    TImage *Image1;
+
+    SlotControls slotHole1() const;
+    SlotControls slotHole2() const;
+    QList<SlotControls> fittedSlots() const;
+    QList<QWidget *> rowShiftButtons() const;
+
+    void trou(QObject *sender);
+    void validate(QObject *sender);
+    void delClick(QObject *sender);
+    void savefile(QObject *sender);
+    void readfile(QObject *sender);
+    void xoriginchange(QObject *sender);
+    void yoriginchange(QObject *sender);
+    void centerClick(QObject *sender);
+    void xchange(QObject *sender);
+    void ychange(QObject *sender);
+    void xbar(QObject *sender);
+    void ybar(QObject *sender);
+    void Image1Click(QObject *sender);
+
+private:
+    void wireEvents();
+};
+
+} // namespace perciva

@@ -1,0 +1,305 @@
+// The reduced edition as its user meets it: one frame without tabs, two hole
+// slots, SAVE and LOAD of "./test.txt" in the working directory.
+
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Hole slot 1 open with the job of the example: origin 10, 20, plate Z 5,
+// X 30, Y 40, X2 50, Y2 20, Z 3.
+void layOutExample(TFrame2 &f)
+{
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    typeInto(f.xorigin, QStringLiteral("10"));
+    typeInto(f.yorigin, QStringLiteral("20"));
+    typeInto(f.zedit, QStringLiteral("5"));
+    const QStringList values{"30", "40", "50", "20", "3"};
+    const QList<QLineEdit *> edits = f.slotHole1().edits();
+    for (int i = 0; i < 5; ++i)
+        typeInto(edits[i], values[i]);
+}
+
+const QByteArray kExample = "10\r\n20\r\n5\r\n30\r\n40\r\n8\r\n60\r\n40\r\n10\r\n20\r\n0\r\n...\r\n";
+
+} // namespace
+
+class ReducedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void layout_data();
+    void layout();
+    void nothingOfTheFullEdition();
+    void delKeepsTexts();
+    void anyTextInTheOrigin();
+    void saveAndLoadTheExample();
+    void bothSlotsOpen();
+    void noSlotOpenSavesAndLoadsQuietly();
+    void loadWithoutEndMarkerValidates();
+    void loadOfAMissingFile();
+    void saveRefusesABadNumber();
+    void failedSaveKeepsWhatWasThere();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString savedCwd_;
+};
+
+void ReducedTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    savedCwd_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+}
+
+void ReducedTest::cleanup()
+{
+    QDir::setCurrent(savedCwd_);
+    dir_.reset();
+}
+
+void ReducedTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char *name, QRect r, bool enabled) {
+        QTest::newRow(name) << QString::fromLatin1(name) << r << enabled;
+    };
+    row("GroupBox1", {24, 8, 361, 633}, true);
+    row("GroupBox2", {384, 8, 1001, 633}, true);
+    row("ok", {16, 80, 80, 25}, false);
+    row("new", {136, 80, 75, 25}, true);
+    row("del", {254, 80, 75, 25}, false);
+    row("save", {8, 528, 152, 80}, true);
+    row("loadfile", {192, 528, 160, 80}, true);
+    row("GroupBox3", {0, 303, 359, 169}, true);
+    row("xorigin", {43, 51, 77, 33}, true);
+    row("yorigin", {208, 51, 80, 33}, true);
+    row("center", {98, 104, 134, 42}, true);
+    row("xtrou", {16, 40, 57, 33}, false);
+    row("ytroufin1", {208, 40, 57, 33}, false);
+    row("TrackBar1", {230, 112, 560, 40}, true);
+    row("TrackBar2", {216, 120, 24, 344}, true);
+    row("Image1", {384, -8, 186, 120}, true);
+    row("Shape1", {240, 152, 540, 300}, true);
+    row("trou1", {264, 200, 1, 1}, true);
+    row("Edit2", {160, 432, 48, 33}, false);
+}
+
+void ReducedTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, enabled);
+    Program p;
+    auto *w = p.f.findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->isEnabled(), enabled);
+}
+
+void ReducedTest::nothingOfTheFullEdition()
+{
+    Program p;
+    QCOMPARE(p.form.geometry(), QRect(9, 114, 1437, 723));
+    QCOMPARE(p.f.geometry(), QRect(8, 8, 1401, 657));
+    QVERIFY(!p.f.findChild<QTabWidget *>());
+    QVERIFY(!p.f.findChild<QPlainTextEdit *>());
+    for (const char *absent : {"Shape3", "Button1", "circle", "xtrou2", "SpeedButton1", "ToggleBox1", "Memo1"})
+        QVERIFY2(!p.f.findChild<QWidget *>(QString::fromLatin1(absent)), absent);
+    QCOMPARE(p.f.ytroufin1->text(), QStringLiteral(" 0"));
+    for (QLineEdit *e : {p.f.xorigin, p.f.zedit, p.f.xtrou})
+        QVERIFY(!e->validator());
+}
+
+void ReducedTest::delKeepsTexts()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QVERIFY(f.ok->isEnabled());
+    typeInto(f.xtrou, QStringLiteral("12"));
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QCOMPARE((QList<int>{f.new_->y(), f.ok->y(), f.del->y()}), (QList<int>{110, 110, 110}));
+    QCOMPARE(f.xtrou1->y(), 70);
+    typeInto(f.ytrou1, QStringLiteral("34"));
+
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    QCOMPARE(f.ytrou1->text(), QStringLiteral("34"));
+    QCOMPARE(f.ytroufin1->text(), QStringLiteral(" 0"));
+    QVERIFY(!f.ytrou1->isEnabled());
+    QCOMPARE(f.xtrou1->y(), 40);
+    QCOMPARE((QList<int>{f.new_->y(), f.ok->y(), f.del->y()}), (QList<int>{80, 80, 80}));
+    QVERIFY(f.ok->isEnabled());
+
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    QCOMPARE(f.xtrou->text(), QStringLiteral("12"));
+    QVERIFY(!f.xtrou->isEnabled());
+    QVERIFY(!f.ok->isEnabled());
+    QVERIFY(!f.del->isEnabled());
+    QVERIFY(f.trou1->isHidden());
+
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QCOMPARE(f.xtrou->text(), QStringLiteral("12"));
+    QVERIFY(f.xtrou->isEnabled());
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// A lone "-" is no number, so a negative origin is typed as its digits first,
+// then the sign in front.
+static void typeNegative(QLineEdit *edit, const QString &digits)
+{
+    typeInto(edit, digits);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, '-');
+}
+
+void ReducedTest::anyTextInTheOrigin()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    typeNegative(f.xorigin, QStringLiteral("5"));
+    QCOMPARE(f.xorigin->text(), QStringLiteral("-5"));
+    QCOMPARE(f.TrackBar1->minimum(), -5);
+    QCOMPARE(f.Shape1->x(), 230);
+    QCOMPARE(f.TrackBar1->x(), 220);
+    QCOMPARE(f.TrackBar1->width(), 570);
+    typeNegative(f.yorigin, QStringLiteral("5"));
+    QCOMPARE(f.yorigin->text(), QStringLiteral("-5"));
+    QCOMPARE(f.TrackBar2->minimum(), -5);
+    QCOMPARE(f.TrackBar2->geometry(), QRect(216, 110, 24, 354));
+    QVERIFY(p.dialogs.errors.isEmpty());
+
+    typeInto(f.yorigin, QStringLiteral("a"));
+    QCOMPARE(p.dialogs.errors, QStringList{"\"a\" is an invalid integer"});
+    QCOMPARE(f.yorigin->text(), QStringLiteral("a"));
+}
+
+void ReducedTest::saveAndLoadTheExample()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    layOutExample(f);
+    QTest::mouseClick(f.save, Qt::LeftButton);
+    QCOMPARE(readAll(QStringLiteral("test.txt")), kExample);
+
+    for (QLineEdit *e : {f.ztrou, f.xtroufin, f.ytroufin})
+        typeInto(e, QStringLiteral("0"));
+    typeInto(f.xorigin, QStringLiteral("0"));
+    QTest::mouseClick(f.loadfile, Qt::LeftButton);
+    QCOMPARE(f.xorigin->text(), QStringLiteral("10"));
+    QCOMPARE(f.ztrou->text(), QStringLiteral("3"));
+    QCOMPARE(f.xtroufin->text(), QStringLiteral("50"));
+    QCOMPARE(f.ytroufin->text(), QStringLiteral("20"));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void ReducedTest::bothSlotsOpen()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    layOutExample(f);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    typeInto(f.ytroufin1, QStringLiteral(" 7")); // spaces go before saving
+    QTest::mouseClick(f.save, Qt::LeftButton);
+    QCOMPARE(f.ytroufin1->text(), QStringLiteral("7"));
+    const QByteArray saved = readAll(QStringLiteral("test.txt"));
+    QCOMPARE(saved.count("\r\n"), 24);
+    QVERIFY(saved.endsWith("---\r\n10\r\n20\r\n5\r\n0\r\n0\r\n5\r\n10\r\n27\r\n10\r\n20\r\n0\r\n...\r\n"));
+
+    // LOAD fills slot 2's edits from lines 13 to 20.
+    writeFile(QStringLiteral("test.txt"),
+              QByteArray(kExample).replace("...\r\n", "---\r\n10\r\n20\r\n5\r\n1\r\n2\r\n9\r\n14\r\n26\r\n"));
+    QTest::mouseClick(f.loadfile, Qt::LeftButton);
+    QCOMPARE((QStringList{f.xtrou1->text(), f.ytrou1->text(), f.ztrou1->text(), f.xtroufin1->text(),
+                          f.ytroufin1->text()}),
+             (QStringList{"1", "2", "4", "4", "6"}));
+}
+
+void ReducedTest::noSlotOpenSavesAndLoadsQuietly()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    typeInto(f.xorigin, QStringLiteral("10"));
+    QTest::mouseClick(f.save, Qt::LeftButton);
+    QCOMPARE(readAll(QStringLiteral("test.txt")), QByteArray("...\r\n"));
+    QTest::mouseClick(f.loadfile, Qt::LeftButton);
+    QCOMPARE(f.xorigin->text(), QStringLiteral("10"));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void ReducedTest::loadWithoutEndMarkerValidates()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    writeFile(QStringLiteral("test.txt"), QByteArray(kExample).replace("...\r\n", ""));
+    QTest::mouseClick(f.loadfile, Qt::LeftButton);
+    // The origin moved the work area to (260, 192); validate drew the hole.
+    QCOMPARE(f.trou1->geometry(), QRect(260 + 60, 192 + 80, 100, 40));
+    QCOMPARE(f.trou1->text(), QStringLiteral("3"));
+}
+
+void ReducedTest::loadOfAMissingFile()
+{
+    Program p;
+    QTest::mouseClick(p.f.loadfile, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(p.dialogs.errors[0].startsWith("Unable to open file \"./test.txt\""), qPrintable(p.dialogs.errors[0]));
+    QCOMPARE(p.f.xorigin->text(), QStringLiteral("0"));
+}
+
+void ReducedTest::saveRefusesABadNumber()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    writeFile(QStringLiteral("test.txt"), "old");
+    layOutExample(f);
+    typeInto(f.xtroufin, QStringLiteral("5 0x"));
+    QTest::mouseClick(f.save, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors, QStringList{"\"50x\" is an invalid integer"});
+    QCOMPARE(f.xtroufin->text(), QStringLiteral("50x"));
+    QCOMPARE(readAll(QStringLiteral("test.txt")), QByteArray("old"));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"test.txt"});
+}
+
+void ReducedTest::failedSaveKeepsWhatWasThere()
+{
+    Program p;
+    // A folder with content stands where the file would go.
+    QVERIFY(QDir().mkpath(QStringLiteral("test.txt/keep")));
+    layOutExample(p.f);
+    QTest::mouseClick(p.f.save, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(p.dialogs.errors[0].startsWith("Unable to create file \"./test.txt\""), qPrintable(p.dialogs.errors[0]));
+    QVERIFY(QDir(QStringLiteral("test.txt/keep")).exists());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+QTEST_MAIN(ReducedTest)
+#include "tst_reduced.moc"
