@@ -138,6 +138,14 @@ public:
     void pickonscreen2(QObject *sender);
     void Image1Click(QObject *sender);
     void newfile(QObject *sender);
+    // The two-press pick that PICK and DRAW A CIRCLE share: start message,
+    // the two waits, the depth prompt. `progress` goes 0, 1, 2, back to 0.
+    void pickTwoPoints(const SlotControls &target, const QString &note, std::int32_t &progress,
+                       QObject *sender);
+    // A pointer position on the screen as plate millimetres from the work
+    // area's corner.
+    std::int32_t plateX(std::int32_t screenX) const;
+    std::int32_t plateY(std::int32_t screenY) const;
 
     // Job files (jobfile/).
     void savefile(QObject *sender);

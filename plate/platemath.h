@@ -75,4 +75,17 @@ inline std::int32_t screenToPlate(std::int32_t screen, std::int32_t workAreaPos,
     return screen / 2 - workAreaPos / 2 - parentOnScreen / 2;
 }
 
+// How long a pick's wait may sleep before it samples the pointer again when
+// no event wakes it (the pointer outside the window sends none): at display
+// rate while the pointer moves, slowly once it has been still for a while, so
+// that a wait with a still pointer costs next to nothing.
+inline constexpr int kFollowIntervalMs = 16;
+inline constexpr int kIdleIntervalMs = 250;
+inline constexpr int kStillAfterMs = 250;
+
+inline int pointerSamplingInterval(std::int64_t msSinceLastMove)
+{
+    return msSinceLastMove < kStillAfterMs ? kFollowIntervalMs : kIdleIntervalMs;
+}
+
 } // namespace perciva::plate

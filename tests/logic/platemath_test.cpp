@@ -91,3 +91,14 @@ TEST(ScreenToPlate, HalvesEachTermAndTruncatesTowardZero)
     EXPECT_EQ(screenToPlate(638, 240, 378), 10);
     EXPECT_EQ(screenToPlate(-3, 240, 378), -1 - 120 - 189);
 }
+
+TEST(PointerSampling, FastWhileMovingSlowOnceStill)
+{
+    EXPECT_EQ(pointerSamplingInterval(0), kFollowIntervalMs);
+    EXPECT_EQ(pointerSamplingInterval(kStillAfterMs - 1), kFollowIntervalMs);
+    EXPECT_EQ(pointerSamplingInterval(kStillAfterMs), kIdleIntervalMs);
+    EXPECT_EQ(pointerSamplingInterval(3600000), kIdleIntervalMs);
+    // Display rate while moving; a still pointer wakes the wait a few times a second only.
+    EXPECT_LE(kFollowIntervalMs, 17);
+    EXPECT_GE(kIdleIntervalMs, 200);
+}

@@ -1,0 +1,614 @@
+// PICK and DRAW A CIRCLE as a user meets them: the pointer is put on the
+// plate view and the work area is pressed while the pick waits.
+
+#include "fixture.h"
+#include "pickscript.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTabWidget>
+#include <QUrl>
+#include <QWindow>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+namespace {
+
+// Records what the desktop would have opened.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+const QString kStart = QStringLiteral("Now you can pick 2 points on the area\n");
+
+QStringList texts(const SlotControls &slot)
+{
+    QStringList list;
+    for (QLineEdit *e : slot.edits())
+        list << e->text();
+    return list;
+}
+
+void showSlicer(Program &p)
+{
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+}
+
+void moveWindow(Program &p, QPoint to)
+{
+    p.form.move(to);
+    QTRY_COMPARE(p.form.windowHandle()->framePosition(), to);
+}
+
+void openHoleSlots(Program &p, int count)
+{
+    for (int i = 0; i < count; ++i)
+        QTest::mouseClick(p.f.new_, Qt::LeftButton);
+}
+
+} // namespace
+
+class PickTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pressesGiveThePlatePointUnderThePointer_data();
+    void pressesGiveThePlatePointUnderThePointer();
+    void valuesFollowThePointerDuringTheWaits();
+    void target_data();
+    void target();
+    void doublePressInOnePass();
+    void pressOnTheMarkerCountsOnTheWorkArea();
+    void nestedPick_data();
+    void nestedPick();
+    void conversionErrorDuringTheSecondWait();
+    void cancelledDepthLeavesItEmpty();
+    void logoClickDuringAWait();
+    void closingTheWindowAbandonsThePick();
+    void closingTheWindowEndsTheProgram();
+
+    void circle_data();
+    void circle();
+    void circleWaitsDrawTheEllipse();
+    void circleRedrawnWithTheOldSize();
+    void deleteCircleDuringItsPick();
+    void deleteCircle();
+};
+
+// The window at its place and moved, the work area at the plate's corner and
+// centred: the same plate point under the pointer gives the same millimetres.
+void PickTest::pressesGiveThePlatePointUnderThePointer_data()
+{
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    for (const QPoint window : {QPoint(9, 114), QPoint(300, 40), QPoint(51, 207)}) {
+        for (const bool centred : {false, true}) {
+            const QByteArray name = QByteArray("window at ") + QByteArray::number(window.x()) + ","
+                                    + QByteArray::number(window.y())
+                                    + (centred ? ", centred" : ", at the corner");
+            QTest::newRow(name) << window << centred << QPoint(12, 7) << QPoint(50, 33);
+        }
+    }
+}
+
+void PickTest::pressesGiveThePlatePointUnderThePointer()
+{
+    QFETCH(QPoint, window);
+    QFETCH(bool, centred);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    Program p;
+    TFrame2 &f = p.f;
+    moveWindow(p, window);
+    showSlicer(p);
+    if (centred)
+        QTest::mouseClick(f.center, Qt::LeftButton);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("5"));
+    PickScript script(p);
+    script.pressAt(first.x(), first.y()).pressAt(second.x(), second.y());
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(p.dialogs.messages,
+             QStringList{kStart + QStringLiteral("Note: This pick will works only for the first hole")});
+    QCOMPARE(p.dialogs.inputs.size(), 1);
+    QCOMPARE(p.dialogs.inputs[0].caption, QStringLiteral("Depth"));
+    QCOMPARE(p.dialogs.inputs[0].prompt, QStringLiteral("Depth of the hole :"));
+    QCOMPARE(p.dialogs.inputs[0].defaultText, QString());
+    QCOMPARE(texts(f.slotHole1()),
+             (QStringList{QString::number(first.x()), QString::number(first.y()),
+                          QString::number(second.x() - first.x()),
+                          QString::number(second.y() - first.y()), "5"}));
+    QCOMPARE(f.input, QStringLiteral("5"));
+    const QRect area = f.Shape1->geometry();
+    QCOMPARE(f.trou1->geometry(), QRect(area.x() + 2 * first.x(), area.y() + 2 * first.y(),
+                                        2 * (second.x() - first.x()), 2 * (second.y() - first.y())));
+    QCOMPARE(f.trou1->text(), QStringLiteral("5"));
+    QCOMPARE(f.placed, 0);
+    QCOMPARE(f.onetime, 0);
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void PickTest::valuesFollowThePointerDuringTheWaits()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("2"));
+    QStringList firstWait, secondWait;
+    QRect markerInFirst, markerInSecond;
+    int placedInFirst = -1, placedInSecond = -1;
+    PickScript script(p);
+    script.moveTo(30, 40)
+        .then([&] {
+            firstWait = texts(f.slotHole1());
+            markerInFirst = f.trou1->geometry();
+            placedInFirst = f.placed;
+        })
+        .moveTo(25, 35)
+        .then([&] { script.press(); })
+        .moveTo(60, 45)
+        .then([&] {
+            secondWait = texts(f.slotHole1());
+            markerInSecond = f.trou1->geometry();
+            placedInSecond = f.placed;
+        })
+        .moveTo(45, 55)
+        .then([&] { script.press(); });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(firstWait, (QStringList{"30", "40", "0", "0", "0"}));
+    QCOMPARE(markerInFirst, QRect(300, 232, 0, 0));
+    QCOMPARE(placedInFirst, 0);
+    QCOMPARE(secondWait, (QStringList{"25", "35", "35", "10", "0"}));
+    QCOMPARE(markerInSecond, QRect(290, 222, 70, 20));
+    QCOMPARE(placedInSecond, 1);
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"25", "35", "20", "20", "2"}));
+}
+
+// Which slot a pick writes into, with any mouse button.
+void PickTest::target_data()
+{
+    QTest::addColumn<int>("openSlots");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("drawn");
+
+    const QString first = QStringLiteral("Note: This pick will works only for the first hole");
+    const QString second = QStringLiteral("Note: This pick will works only for the second hole");
+    QTest::newRow("none open") << 0 << int(Qt::LeftButton) << first << false;
+    QTest::newRow("slot 1 open, right button") << 1 << int(Qt::RightButton) << first << true;
+    QTest::newRow("both open, middle button") << 2 << int(Qt::MiddleButton) << second << true;
+}
+
+void PickTest::target()
+{
+    QFETCH(int, openSlots);
+    QFETCH(int, button);
+    QFETCH(QString, note);
+    QFETCH(bool, drawn);
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, openSlots);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("x y"));
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
+    PickScript script(p);
+    script.pressAt(100, 20, mouseButton).pressAt(130, 60, mouseButton);
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(p.dialogs.messages, QStringList{kStart + note});
+    const SlotControls target = openSlots == 2 ? f.slotHole2() : f.slotHole1();
+    const SlotControls other = openSlots == 2 ? f.slotHole1() : f.slotHole2();
+    QCOMPARE(texts(target), (QStringList{"100", "20", "30", "40", "x y"}));
+    QCOMPARE(texts(other).mid(0, 3), (QStringList{"0", "0", "0"}));
+    QCOMPARE(target.x->isEnabled(), drawn);
+    auto *marker = static_cast<TPanel *>(target.marker);
+    if (drawn) {
+        QCOMPARE(marker->geometry(), QRect(440, 192, 60, 80));
+        QCOMPARE(marker->text(), QStringLiteral("x y"));
+    } else {
+        QVERIFY(marker->isHidden());
+        QCOMPARE(marker->geometry(), QRect(264, 200, 1, 1));
+        // A later NEW opens the slot with the picked values and OK draws it.
+        QTest::mouseClick(f.new_, Qt::LeftButton);
+        QTest::mouseClick(f.ok, Qt::LeftButton);
+        QCOMPARE(marker->geometry(), QRect(440, 192, 60, 80));
+    }
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// Two presses handled in the same pass end both waits at once.
+void PickTest::doublePressInOnePass()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    PickScript script(p);
+    script.then([&] {
+        script.pointAt(40, 50);
+        script.press();
+        script.press();
+    });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"40", "50", "0", "0", "1"}));
+    QCOMPARE(f.trou1->geometry(), QRect(320, 252, 0, 0));
+    QCOMPARE(p.dialogs.inputs.size(), 1);
+}
+
+// During the first wait the marker's corner lies under the pointer; a press
+// there, delivered by the window like a real one, still reaches the work area.
+void PickTest::pressOnTheMarkerCountsOnTheWorkArea()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    typeInto(f.xtroufin, QStringLiteral("40"));
+    typeInto(f.ytroufin, QStringLiteral("30"));
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("3"));
+    bool pointerOnMarker = false;
+    auto pressThroughTheWindow = [&] {
+        const QPoint inWindow = p.form.windowHandle()->mapFromGlobal(QCursor::pos());
+        QTest::mousePress(p.form.windowHandle(), Qt::LeftButton, {}, inWindow);
+        QTest::mouseRelease(p.form.windowHandle(), Qt::LeftButton, {}, inWindow);
+    };
+    PickScript script(p);
+    script.moveTo(60, 70)
+        .then([&] {
+            const QPoint pointer = f.trou1->parentWidget()->mapFromGlobal(QCursor::pos());
+            pointerOnMarker = f.trou1->isVisible() && f.trou1->geometry().contains(pointer);
+            pressThroughTheWindow();
+        })
+        .pressAt(80, 75);
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QVERIFY(pointerOnMarker);
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"60", "70", "20", "5", "3"}));
+}
+
+// A pick started inside another one's wait runs to its end; the outer pick
+// then goes on as if no press had come since it began, or, in its second
+// wait, leaves that wait at once.
+void PickTest::nestedPick_data()
+{
+    QTest::addColumn<bool>("inSecondWait");
+    QTest::addColumn<QStringList>("outer");
+    QTest::newRow("in the first wait") << false << QStringList{"50", "60", "20", "30", "3"};
+    // The outer second wait ends with the pointer where the inner pick left it.
+    QTest::newRow("in the second wait") << true << QStringList{"50", "60", "-20", "-20", "3"};
+}
+
+void PickTest::nestedPick()
+{
+    QFETCH(bool, inSecondWait);
+    QFETCH(QStringList, outer);
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers = {QStringLiteral("7"), QStringLiteral("3")};
+    PickScript script(p);
+    if (inSecondWait)
+        script.pressAt(50, 60);
+    // NEW opens slot 2 inside the wait, so the inner pick targets it.
+    script.then([&] { QTest::mouseClick(f.new_, Qt::LeftButton); })
+        .then([&] { QTest::mouseClick(f.Button1, Qt::LeftButton); })
+        .pressAt(10, 10)
+        .pressAt(30, 40);
+    if (!inSecondWait)
+        script.pressAt(50, 60).pressAt(70, 90);
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(p.dialogs.messages,
+             (QStringList{kStart + QStringLiteral("Note: This pick will works only for the first hole"),
+                          kStart + QStringLiteral("Note: This pick will works only for the second hole")}));
+    QCOMPARE(texts(f.slotHole2()), (QStringList{"10", "10", "20", "30", "7"}));
+    QCOMPARE(texts(f.slotHole1()), outer);
+    QCOMPARE(f.placed, 0);
+    QCOMPARE(f.onetime, 0);
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void PickTest::conversionErrorDuringTheSecondWait()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    PickScript script(p);
+    script.pressAt(20, 30).then([&] { typeInto(f.xtrou, QString()); });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.aborts, 0);
+    QVERIFY(p.dialogs.inputs.isEmpty()); // abandoned before the depth prompt
+    QCOMPARE(f.placed, 1);
+    QCOMPARE(f.onetime, 1);
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"", "30", "0", "0", "0"}));
+
+    // The next pick works as usual.
+    p.dialogs.inputAnswers.push_back(QStringLiteral("6"));
+    PickScript again(p);
+    again.pressAt(5, 6).pressAt(15, 26);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QVERIFY(again.finished());
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"5", "6", "10", "20", "6"}));
+    QCOMPARE(f.placed, 0);
+    QCOMPARE(p.dialogs.errors.size(), 1);
+}
+
+void PickTest::cancelledDepthLeavesItEmpty()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    f.ztrou->setText(QStringLiteral("9"));
+    p.dialogs.inputAnswers.push_back(std::nullopt);
+    PickScript script(p);
+    script.pressAt(1, 2).pressAt(3, 4);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(f.ztrou->text(), QString());
+    QCOMPARE(f.trou1->text(), QString());
+    QCOMPARE(f.input, QString());
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void PickTest::logoClickDuringAWait()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    PickScript script(p);
+    script.then([&] { QTest::mouseClick(f.Image1, Qt::LeftButton); })
+        .pressAt(2, 2)
+        .pressAt(4, 6);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QCOMPARE(recorder.opened.size(), 1);
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"2", "2", "2", "4", "1"}));
+}
+
+void PickTest::closingTheWindowAbandonsThePick()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    PickScript script(p);
+    script.pressAt(20, 30).then([&] { p.form.close(); });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QVERIFY(!p.form.isVisible());
+    QVERIFY(p.dialogs.inputs.isEmpty());
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(f.placed, 1);
+    QCOMPARE(texts(f.slotHole1()).mid(0, 2), (QStringList{"20", "30"}));
+}
+
+// As the program runs: the window closed while a pick waits, the event loop
+// of the application returns.
+void PickTest::closingTheWindowEndsTheProgram()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    PickScript script(p);
+    script.pressAt(20, 30).then([&] { p.form.close(); });
+    QTimer::singleShot(0, f.Button1, [&] { QTest::mouseClick(f.Button1, Qt::LeftButton); });
+    // Only a watchdog: a pick that kept waiting would keep the program alive.
+    bool watchdog = false;
+    QTimer::singleShot(60000, &p.form, [&] {
+        watchdog = true;
+        QCoreApplication::exit(1);
+    });
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!watchdog);
+    QVERIFY(script.finished());
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QVERIFY(p.dialogs.inputs.isEmpty());
+}
+
+// DRAW A CIRCLE at two window places; the second press right and below the
+// first, or left and above it (a negative size, drawn over the normalised box).
+void PickTest::circle_data()
+{
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<QRect>("ellipse");
+    QTest::newRow("window at its place") << QPoint(9, 114) << QPoint(30, 20) << QPoint(70, 60)
+                                         << QRect(300, 192, 80, 80);
+    QTest::newRow("window moved") << QPoint(401, 13) << QPoint(30, 20) << QPoint(70, 60)
+                                  << QRect(300, 192, 80, 80);
+    QTest::newRow("left of and above") << QPoint(9, 114) << QPoint(70, 60) << QPoint(30, 45)
+                                       << QRect(300, 242, 80, 30);
+    QTest::newRow("left of and above, moved") << QPoint(150, 51) << QPoint(70, 60)
+                                              << QPoint(30, 45) << QRect(300, 242, 80, 30);
+}
+
+void PickTest::circle()
+{
+    QFETCH(QPoint, window);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    QFETCH(QRect, ellipse);
+    Program p;
+    TFrame2 &f = p.f;
+    moveWindow(p, window);
+    showSlicer(p);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("4"));
+    PickScript script(p);
+    script.pressAt(first.x(), first.y()).pressAt(second.x(), second.y());
+
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(p.dialogs.messages,
+             QStringList{kStart + QStringLiteral("Note: This pick will works only for the circular hole")});
+    QCOMPARE(p.dialogs.inputs.size(), 1);
+    QCOMPARE(p.dialogs.inputs[0].caption, QStringLiteral("Depth"));
+    QCOMPARE(p.dialogs.inputs[0].prompt, QStringLiteral("Depth of the hole :"));
+    QCOMPARE(texts(f.slotCircle()),
+             (QStringList{QString::number(first.x()), QString::number(first.y()),
+                          QString::number(second.x() - first.x()),
+                          QString::number(second.y() - first.y()), "4"}));
+    for (QLineEdit *e : f.slotCircle().edits()) {
+        QVERIFY(e->isEnabled());
+        QCOMPARE(e->y(), f.circle->y() - 30);
+    }
+    QVERIFY(!f.circle->isEnabled());
+    QVERIFY(f.delcircle->isEnabled());
+    QCOMPARE(f.Shape3->geometry(), ellipse);
+    QCOMPARE(f.placed, 0);
+    QCOMPARE(f.onetime, 0);
+    // The hole slots were not touched.
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"0", "0", "0", "0", "0"}));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// From a fresh start: no size in the first wait, stretching from the first
+// press to the pointer in the second; `placed` is the hole pick's only.
+void PickTest::circleWaitsDrawTheEllipse()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("2"));
+    QRect inFirstWait, inSecondWait;
+    int placedInSecondWait = -1;
+    PickScript script(p);
+    script.moveTo(10, 10)
+        .then([&] { inFirstWait = f.Shape3->geometry(); })
+        .pressAt(20, 15)
+        .moveTo(35, 45)
+        .then([&] {
+            inSecondWait = f.Shape3->geometry();
+            placedInSecondWait = f.placed;
+        })
+        .pressAt(40, 50);
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(inFirstWait, QRect(260, 172, 0, 0));
+    QCOMPARE(inSecondWait, QRect(280, 182, 30, 60));
+    QCOMPARE(placedInSecondWait, 0);
+    QCOMPARE(f.Shape3->geometry(), QRect(280, 182, 40, 70));
+}
+
+// DELETE CIRCLE, then DRAW A CIRCLE: an ellipse of the old size follows the
+// pointer until the first press.
+void PickTest::circleRedrawnWithTheOldSize()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    p.dialogs.inputAnswers = {QStringLiteral("2"), QStringLiteral("8")};
+    PickScript first(p);
+    first.pressAt(10, 10).pressAt(30, 25);
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+    QTest::mouseClick(f.delcircle, Qt::LeftButton);
+
+    QRect inFirstWait;
+    PickScript second(p);
+    second.moveTo(100, 50)
+        .then([&] { inFirstWait = f.Shape3->geometry(); })
+        .pressAt(100, 50)
+        .pressAt(104, 53);
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+
+    QCOMPARE(inFirstWait, QRect(440, 252, 40, 30));
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"100", "50", "4", "3", "8"}));
+    QCOMPARE(f.Shape3->geometry(), QRect(440, 252, 8, 6));
+}
+
+// DELETE CIRCLE is enabled while the circle pick waits: the pick goes on
+// writing into the closed circle, which validate no longer draws.
+void PickTest::deleteCircleDuringItsPick()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("5"));
+    PickScript script(p);
+    script.pressAt(10, 10)
+        .then([&] { QTest::mouseClick(f.delcircle, Qt::LeftButton); })
+        .pressAt(50, 40);
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"10", "10", "40", "30", "5"}));
+    QVERIFY(!f.xtrou2->isEnabled());
+    QCOMPARE(f.xtrou2->y(), 40);
+    QVERIFY(f.circle->isEnabled());
+    QVERIFY(!f.delcircle->isEnabled());
+    QCOMPARE(f.Shape3->size(), QSize(0, 0));
+    QCOMPARE(p.dialogs.inputs.size(), 1);
+}
+
+void PickTest::deleteCircle()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("5"));
+    PickScript script(p);
+    script.pressAt(200, 100).pressAt(260, 140);
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+    QCOMPARE(f.Shape3->geometry(), QRect(640, 352, 120, 80));
+    // Values that validate would change if it ran.
+    f.xtroufin2->setText(QStringLiteral("900"));
+
+    QTest::mouseClick(f.delcircle, Qt::LeftButton);
+
+    for (QLineEdit *e : f.slotCircle().edits()) {
+        QVERIFY(!e->isEnabled());
+        QCOMPARE(e->y(), f.xtrou->y());
+    }
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"200", "100", "900", "40", "5"}));
+    QCOMPARE(f.Shape3->geometry(), QRect(640, 352, 0, 0));
+    QVERIFY(f.circle->isEnabled());
+    QVERIFY(!f.delcircle->isEnabled());
+    // Closed, the circle is left alone by OK.
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(f.xtroufin2->text(), QStringLiteral("900"));
+    QCOMPARE(f.Shape3->geometry(), QRect(640, 352, 0, 0));
+}
+
+QTEST_MAIN(PickTest)
+#include "tst_pick.moc"
