@@ -13,6 +13,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringDecoder>
 #include <cstdint>
 
 class QLineEdit;
@@ -168,6 +169,17 @@ public:
     void Button9Click(QObject *sender);
     void stopwaitingClick(QObject *sender);
 
+private:
+    // The log (Memo2) grows at its end only, without moving what the user
+    // reads; what arrives is decoded across reads, so a character or a CR LF
+    // split between two reads stays whole.
+    void appendToLog(const QByteArray &bytes);
+    void addLogLine(const QString &line);
+    void insertIntoLog(QString text);
+    QStringDecoder logDecoder{QStringDecoder::Utf8};
+    bool logEndsWithCR = false;
+
+public:
     // Private fields of the frame (public for the tests that watch them).
     std::int32_t onetime = 0;
     QPoint cursorpos;

@@ -1,7 +1,198 @@
 #include "lazserial.h"
 
+#include "dialogs.h"
+#include "errors.h"
+#include "portmessages.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace perciva {
 
-TLazSerial::TLazSerial(QObject *parent) : QObject(parent) {}
+namespace {
+
+QSerialPort::Parity qtParity(SerialSettings::Parity parity)
+{
+    switch (parity) {
+    case SerialSettings::Parity::None: return QSerialPort::NoParity;
+    case SerialSettings::Parity::Even: return QSerialPort::EvenParity;
+    case SerialSettings::Parity::Odd: return QSerialPort::OddParity;
+    case SerialSettings::Parity::Mark: return QSerialPort::MarkParity;
+    case SerialSettings::Parity::Space: return QSerialPort::SpaceParity;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::StopBits qtStopBits(SerialSettings::StopBits stopBits)
+{
+    switch (stopBits) {
+    case SerialSettings::StopBits::One: return QSerialPort::OneStop;
+    case SerialSettings::StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
+    case SerialSettings::StopBits::Two: return QSerialPort::TwoStop;
+    }
+    return QSerialPort::OneStop;
+}
+
+QSerialPort::FlowControl qtFlowControl(SerialSettings::FlowControl flow)
+{
+    switch (flow) {
+    case SerialSettings::FlowControl::None: return QSerialPort::NoFlowControl;
+    case SerialSettings::FlowControl::Hardware: return QSerialPort::HardwareControl;
+    case SerialSettings::FlowControl::Software: return QSerialPort::SoftwareControl;
+    }
+    return QSerialPort::HardwareControl;
+}
+
+// Whether the system refuses this user the device (as opposed to a device
+// that is missing, busy or locked by another program).
+bool permissionDenied(const QString &device)
+{
+    const QByteArray path = QFile::encodeName(device);
+    return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+} // namespace
+
+TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
+{
+    connect(&port_, &QSerialPort::readyRead, this, &TLazSerial::announceData);
+    connect(&port_, &QSerialPort::errorOccurred, this, &TLazSerial::portError);
+}
+
+TLazSerial::~TLazSerial()
+{
+    Close();
+}
+
+void TLazSerial::SetActive(bool active)
+{
+    if (active == Active())
+        return;
+    if (!active) {
+        Close();
+        return;
+    }
+    port_.setPortName(settings_.device);
+    port_.setBaudRate(settings_.baudRate);
+    port_.setDataBits(QSerialPort::DataBits(settings_.dataBits));
+    port_.setParity(qtParity(settings_.parity));
+    port_.setStopBits(qtStopBits(settings_.stopBits));
+    port_.setFlowControl(qtFlowControl(settings_.flowControl));
+    broken_ = false;
+    fault_.reset();
+    if (!port_.open(QIODevice::ReadWrite)) {
+        const bool denied = port_.error() == QSerialPort::PermissionError &&
+                            permissionDenied(settings_.device);
+        port_.clearError();
+        throw SerialError(machine::openFailureMessage(settings_.device.toStdString(), denied,
+                                                      QFileInfo(settings_.device).group().toStdString()));
+    }
+    // A pseudo-terminal has no modem lines, and with RTS/CTS the driver owns
+    // RTS: either refusal leaves a working line.
+    port_.setDataTerminalReady(true);
+    port_.setRequestToSend(true);
+    port_.clear(QSerialPort::AllDirections);
+    port_.clearError();
+}
+
+void TLazSerial::Close()
+{
+    if (!port_.isOpen())
+        return;
+    if (!broken_) {
+        while (port_.bytesToWrite() > 0 && port_.waitForBytesWritten(-1)) {
+        }
+        ::tcdrain(port_.handle());
+    }
+    port_.clear(QSerialPort::AllDirections);
+    port_.setRequestToSend(false);
+    port_.setDataTerminalReady(false);
+    port_.close();
+    port_.clearError();
+    broken_ = false;
+    fault_.reset();
+}
+
+qint64 TLazSerial::WriteData(const QByteArray &bytes)
+{
+    if (!port_.isOpen() || broken_)
+        return 0;
+    const qint64 written = port_.write(bytes);
+    // Block until the system has taken everything. Input that arrives
+    // meanwhile is only announced: its event runs once the handler is done.
+    while (port_.bytesToWrite() > 0 && !broken_ && port_.waitForBytesWritten(-1)) {
+    }
+    return written;
+}
+
+qint64 TLazSerial::WriteData(const std::string &bytes)
+{
+    return WriteData(QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+bool TLazSerial::DataAvailable() const
+{
+    return port_.isOpen() && port_.bytesAvailable() > 0;
+}
+
+QByteArray TLazSerial::ReadData()
+{
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
+
+bool TLazSerial::ShowSetupDialog(Dialogs &dialogs)
+{
+    const std::optional<SerialSettings> chosen = dialogs.portSettings(settings_);
+    if (!chosen)
+        return false;
+    Close();
+    settings_ = *chosen;
+    return true;
+}
+
+void TLazSerial::announceData()
+{
+    if (announced_)
+        return;
+    announced_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announced_ = false;
+            emit OnRxData();
+        },
+        Qt::QueuedConnection);
+}
+
+void TLazSerial::portError(QSerialPort::SerialPortError error)
+{
+    machine::LineFault fault;
+    switch (error) {
+    case QSerialPort::ResourceError: fault = machine::LineFault::DeviceGone; break;
+    case QSerialPort::ReadError: fault = machine::LineFault::ReadFailed; break;
+    case QSerialPort::WriteError: fault = machine::LineFault::WriteFailed; break;
+    default: return; // refused modem lines, timeouts: the line still works
+    }
+    if (!port_.isOpen() || broken_)
+        return;
+    // Qt keeps reporting the failed read while the port stays open: take the
+    // first report, and close the port once Qt has left its own code.
+    broken_ = true;
+    fault_ = machine::lostLineMessage(settings_.device.toStdString(), fault);
+    QMetaObject::invokeMethod(this, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
+}
+
+void TLazSerial::closeBrokenLine()
+{
+    if (!broken_)
+        return; // closed (and perhaps reopened) meanwhile
+    port_.close();
+    port_.clearError();
+    broken_ = false;
+    emit OnRxData();
+}
 
 } // namespace perciva

@@ -1,8 +1,9 @@
 #pragma once
-// The full edition: plate editor, job files and the machine link.
+// The full edition: plate editor, job files and the machine link, whose
+// dialogs add the serial port settings to Qt's.
 
-#include "dialogs.h"
+#include "portsettingsdialog.h"
 
 namespace perciva {
-using EditionDialogs = QtDialogs;
+using EditionDialogs = MachineDialogs;
 }

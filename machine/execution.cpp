@@ -1,0 +1,67 @@
+// The built-in test programs (START) and EXECUTE of a job file.
+
+#include "unit2.h"
+
+#include "errors.h"
+#include "lazserial.h"
+#include "machinelink.h"
+#include "textlines.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace perciva {
+
+void TFrame2::Button9Click(QObject *)
+{
+    machine::enterWaiting(*this);
+    if (RadioButton1->isChecked())
+        machine::send(*LazCom, {"t1"});
+    else if (RadioButton2->isChecked())
+        machine::send(*LazCom, {"t2"});
+    else if (RadioButton3->isChecked())
+        machine::send(*LazCom, {"t3"});
+    else if (RadioButton4->isChecked())
+        machine::send(*LazCom, {"t4"});
+    else if (RadioButton5->isChecked())
+        machine::send(*LazCom, {"t5"});
+    else if (RadioButton6->isChecked())
+        machine::send(*LazCom, machine::textTokens(Edit3->text().toUtf8().toStdString()));
+}
+
+void TFrame2::RadioButton6Change(QObject *)
+{
+    Edit3->setEnabled(RadioButton6->isChecked());
+}
+
+void TFrame2::ToggleBox1Click(QObject *)
+{
+    const std::optional<QString> chosen =
+        modal([&] { return dialogs().openFile(OpenDialog1.filter, OpenDialog1.fileName); });
+    if (!chosen)
+        return;
+    OpenDialog1.fileName = *chosen;
+
+    // The file's bytes as they are: a line goes out exactly as it is stored.
+    QFile file(*chosen);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError("Cannot open file \"" + chosen->toStdString() + "\": " +
+                        file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError("Cannot read file \"" + chosen->toStdString() + "\": " +
+                        file.errorString().toStdString());
+    file.close();
+
+    std::string logText;
+    for (const std::string &line : jobfile::splitLines(std::string_view(bytes.data(), bytes.size()))) {
+        logText += line;
+        machine::send(*LazCom, {line});
+    }
+    addLogLine(QString::fromStdString(logText));
+}
+
+void TFrame2::ToggleBox1Change(QObject *) {}
+
+} // namespace perciva

@@ -1,0 +1,37 @@
+#pragma once
+// What the machine link's handlers share: sending tokens, the jog trace, the
+// controls that connecting enables, and the waiting state.
+
+#include "framing.h"
+#include "jog.h"
+
+namespace perciva {
+
+class TFrame2;
+class TImage;
+class TLazSerial;
+
+namespace machine {
+
+// Each token with its comma; dropped silently while the port is closed.
+void send(TLazSerial &port, const Tokens &tokens);
+
+// Wiping the jog trace: a white rectangle over the whole picture with a
+// 5-pixel white pen; moves are then drawn with a 5-pixel black pen.
+void wipeTrace(TImage &trace);
+// CLEAR: the picture filled white, then wiped.
+void clearTrace(TImage &trace);
+// A jog move from the tracked position (millimetres), at 2 pixels per
+// millimetre from the top-left corner. A step of zero draws a dot.
+void drawMove(TImage &trace, int xhere, int yhere, JogStep step);
+
+// The jog arrows, Z up and down and O/I, in the order connecting enables them.
+void enableJogControls(TFrame2 &f, bool enabled);
+
+// The waiting state: "Waiting for task end" over the control panel, START
+// disabled, until the machine sends something (or the user stops waiting).
+void enterWaiting(TFrame2 &f);
+void leaveWaiting(TFrame2 &f);
+
+} // namespace machine
+} // namespace perciva

@@ -1,0 +1,30 @@
+#include "portmessages.h"
+
+namespace perciva::machine {
+
+std::string openFailureMessage(const std::string &device, bool permissionDenied,
+                               const std::string &ownerGroup)
+{
+    std::string message = "Could not open device " + device;
+    if (!permissionDenied)
+        return message;
+    const std::string group = ownerGroup.empty() || ownerGroup == "root" ? "dialout" : ownerGroup;
+    message += "\nPermission denied: add your user to the group \"" + group +
+               "\" that owns the device (sudo usermod -aG " + group +
+               " $USER), then log out and in again.";
+    return message;
+}
+
+std::string lostLineMessage(const std::string &device, LineFault fault)
+{
+    const char *what = "";
+    switch (fault) {
+    case LineFault::DeviceGone: what = "the device went away"; break;
+    case LineFault::ReadFailed: what = "reading from the device failed"; break;
+    case LineFault::WriteFailed: what = "writing to the device failed"; break;
+    }
+    return "The connection to " + device + " was lost: " + what +
+           ". The port is closed; press DISCONNECT, then READY to connect again.";
+}
+
+} // namespace perciva::machine

@@ -1,0 +1,148 @@
+// Connecting and disconnecting, the receive path and the log, EXIT.
+
+#include "unit2.h"
+
+#include "errors.h"
+#include "lazserial.h"
+#include "machinelink.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace perciva {
+
+namespace machine {
+
+void send(TLazSerial &port, const Tokens &tokens)
+{
+    for (const std::string &token : tokens)
+        port.WriteData(frameToken(token));
+}
+
+void enableJogControls(TFrame2 &f, bool enabled)
+{
+    for (QWidget *control :
+         {f.Button2, f.Button3, f.Button4, f.Button5, f.ToggleBox2, f.Button6, f.Button7})
+        control->setEnabled(enabled);
+}
+
+void enterWaiting(TFrame2 &f)
+{
+    f.Panel2->show();
+    f.Button9->setEnabled(false);
+}
+
+void leaveWaiting(TFrame2 &f)
+{
+    f.Button9->setEnabled(true);
+    f.Panel2->hide();
+}
+
+} // namespace machine
+
+void TFrame2::Test(QObject *)
+{
+    if (Button8->text() == QLatin1String("READY")) {
+        Button9->setEnabled(true);
+        machine::wipeTrace(*Shape4);
+        machine::enableJogControls(*this, true);
+        Button8->setText(QStringLiteral("DISCONNECT"));
+        xhere = 0;
+        yhere = 0;
+        zhere = 40;
+        modal([&] { LazCom->ShowSetupDialog(dialogs()); });
+        // Opens with whatever the component holds now, OK or Cancel.
+        LazCom->SetActive(true);
+        LazCom->Open();
+    } else {
+        machine::wipeTrace(*Shape4);
+        machine::enableJogControls(*this, false);
+        Button8->setText(QStringLiteral("READY"));
+        xhere = 0;
+        yhere = 0;
+        zhere = 40;
+        LazCom->Close();
+        LazCom->SetActive(false);
+    }
+}
+
+void TFrame2::LazComRxData(QObject *)
+{
+    if (LazCom->DataAvailable()) {
+        machine::leaveWaiting(*this);
+        appendToLog(LazCom->ReadData());
+    }
+    // The component closed a line that broke; say what happened.
+    if (std::optional<std::string> fault = LazCom->takeFault())
+        throw SerialError(*fault);
+}
+
+void TFrame2::stopwaitingClick(QObject *)
+{
+    machine::leaveWaiting(*this);
+}
+
+void TFrame2::close(QObject *)
+{
+    // The event loop ends; the window, the frame and LazCom (which closes the
+    // port) go with it.
+    QCoreApplication::quit();
+}
+
+void TFrame2::TabSheet3Show(QObject *) {}
+
+void TFrame2::Panel1Click(QObject *) {}
+
+void TFrame2::appendToLog(const QByteArray &bytes)
+{
+    QString text = logDecoder.decode(bytes);
+    if (text.isEmpty())
+        return; // the first bytes of a character: the rest comes next
+    const bool endsWithCR = text.endsWith(QLatin1Char('\r'));
+    // A CR already ended the line; its LF arriving in the next read must
+    // not end another one.
+    if (logEndsWithCR && text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
+    logEndsWithCR = endsWithCR;
+    insertIntoLog(std::move(text));
+}
+
+void TFrame2::addLogLine(const QString &line)
+{
+    const bool startsLine = Memo2->document()->lastBlock().text().isEmpty();
+    insertIntoLog((startsLine ? QString() : QStringLiteral("\n")) + line + QLatin1Char('\n'));
+}
+
+void TFrame2::insertIntoLog(QString text)
+{
+    if (text.isEmpty())
+        return;
+    QScrollBar *vertical = Memo2->verticalScrollBar();
+    QScrollBar *horizontal = Memo2->horizontalScrollBar();
+    const bool followEnd = vertical->value() == vertical->maximum();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    const QTextCursor user = Memo2->textCursor();
+    const int anchor = user.anchor();
+    const int position = user.position();
+
+    QTextCursor end(Memo2->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+
+    // A caret or selection touching the end would have moved with the text.
+    const QTextCursor moved = Memo2->textCursor();
+    if (moved.anchor() != anchor || moved.position() != position) {
+        QTextCursor kept(Memo2->document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        Memo2->setTextCursor(kept);
+    }
+    horizontal->setValue(left);
+    vertical->setValue(followEnd ? vertical->maximum() : top);
+}
+
+} // namespace perciva

@@ -1,0 +1,158 @@
+#include "framing.h"
+#include "jog.h"
+#include "portmessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace perciva::machine;
+
+// Framing: a token's bytes and one comma, nothing else.
+
+struct FrameCase {
+    std::string token;
+    std::string wire;
+};
+
+class Framing : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(Framing, OneToken)
+{
+    EXPECT_EQ(frameToken(GetParam().token), GetParam().wire);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Framing,
+    ::testing::Values(FrameCase{"r", "r,"}, FrameCase{"-5", "-5,"}, FrameCase{"t1", "t1,"},
+                      FrameCase{"", ","}, FrameCase{",", ",,"}, FrameCase{"---", "---,"},
+                      FrameCase{"a\r", "a\r,"}, FrameCase{"\xff", "\xff,"},
+                      FrameCase{std::string("a\0b", 3), std::string("a\0b,", 4)}));
+
+struct TokensCase {
+    Tokens tokens;
+    std::string wire;
+};
+
+class FramingSeveral : public ::testing::TestWithParam<TokensCase> {};
+
+TEST_P(FramingSeveral, BackToBack)
+{
+    EXPECT_EQ(frameTokens(GetParam().tokens), GetParam().wire);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FramingSeveral,
+                         ::testing::Values(TokensCase{{}, ""}, TokensCase{{"x", "-5"}, "x,-5,"},
+                                           TokensCase{{"z", "5"}, "z,5,"},
+                                           TokensCase{{"a", ",", "b"}, "a,,,b,"}));
+
+// TEXT: "t", then one token per byte of the UTF-8 text.
+
+struct TextCase {
+    std::string text;
+    std::string wire;
+};
+
+class TextOption : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextOption, OneTokenPerByte)
+{
+    EXPECT_EQ(frameTokens(textTokens(GetParam().text)), GetParam().wire);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextOption,
+                         ::testing::Values(TextCase{"", "t,"}, TextCase{"Hi", "t,H,i,"},
+                                           TextCase{"\xc3\xa9", "t,\xc3,\xa9,"},
+                                           TextCase{"a,b", "t,a,,,b,"},
+                                           TextCase{" ", "t, ,"}));
+
+// Jog: the step of each Tag and the limits of 0..270 x 0..150.
+
+struct JogCase {
+    int tag;
+    int x;
+    int y;
+    JogStep step;
+    std::string wire;
+};
+
+class Jog : public ::testing::TestWithParam<JogCase> {};
+
+TEST_P(Jog, StepAndCommand)
+{
+    const JogCase &c = GetParam();
+    const JogStep step = jogStep(c.tag, c.x, c.y);
+    EXPECT_EQ(step, c.step);
+    EXPECT_EQ(frameTokens(jogTokens(step)), c.wire);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Jog,
+    ::testing::Values(
+        // Inside the area every arrow moves.
+        JogCase{kJogUp, 100, 50, {0, -5}, "y,-5,"}, JogCase{kJogDown, 100, 50, {0, 5}, "y,5,"},
+        JogCase{kJogLeft, 100, 50, {-5, 0}, "x,-5,"}, JogCase{kJogRight, 100, 50, {5, 0}, "x,5,"},
+        // At an edge only the arrow that would leave the area stops.
+        JogCase{kJogLeft, 0, 50, {0, 0}, ""}, JogCase{kJogRight, 0, 50, {5, 0}, "x,5,"},
+        JogCase{kJogUp, 100, 0, {0, 0}, ""}, JogCase{kJogDown, 100, 0, {0, 5}, "y,5,"},
+        JogCase{kJogRight, 270, 50, {0, 0}, ""}, JogCase{kJogLeft, 270, 50, {-5, 0}, "x,-5,"},
+        JogCase{kJogDown, 100, 150, {0, 0}, ""}, JogCase{kJogUp, 100, 150, {0, -5}, "y,-5,"},
+        JogCase{kJogRight, 265, 150, {5, 0}, "x,5,"}, JogCase{kJogDown, 270, 145, {0, 5}, "y,5,"},
+        // Corners.
+        JogCase{kJogLeft, 0, 0, {0, 0}, ""}, JogCase{kJogUp, 0, 0, {0, 0}, ""},
+        JogCase{kJogRight, 270, 150, {0, 0}, ""}, JogCase{kJogDown, 270, 150, {0, 0}, ""},
+        // Tags that are not a jog arrow's move nothing.
+        JogCase{0, 100, 50, {0, 0}, ""}, JogCase{5, 100, 50, {0, 0}, ""},
+        JogCase{6, 100, 50, {0, 0}, ""}, JogCase{-1, 100, 50, {0, 0}, ""}));
+
+TEST(Jog, ThirtyStepsDownReachTheBottomEdge)
+{
+    int y = 0;
+    for (int i = 0; i < 30; ++i)
+        y += jogStep(kJogDown, 0, y).dy;
+    EXPECT_EQ(y, 150);
+    EXPECT_EQ(jogStep(kJogDown, 0, y), (JogStep{0, 0}));
+}
+
+// The error box's texts.
+
+struct OpenFailureCase {
+    std::string device;
+    bool denied;
+    std::string group;
+    std::string message;
+};
+
+class OpenFailure : public ::testing::TestWithParam<OpenFailureCase> {};
+
+TEST_P(OpenFailure, Message)
+{
+    const OpenFailureCase &c = GetParam();
+    EXPECT_EQ(openFailureMessage(c.device, c.denied, c.group), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFailure,
+    ::testing::Values(
+        OpenFailureCase{"/dev/ttyUSB0", false, "dialout", "Could not open device /dev/ttyUSB0"},
+        OpenFailureCase{"/dev/ttyACM1", true, "uucp",
+                        "Could not open device /dev/ttyACM1\nPermission denied: add your user to "
+                        "the group \"uucp\" that owns the device (sudo usermod -aG uucp $USER), "
+                        "then log out and in again."},
+        OpenFailureCase{"/dev/ttyUSB0", true, "",
+                        "Could not open device /dev/ttyUSB0\nPermission denied: add your user to "
+                        "the group \"dialout\" that owns the device (sudo usermod -aG dialout "
+                        "$USER), then log out and in again."},
+        OpenFailureCase{"/dev/ttyS0", true, "root",
+                        "Could not open device /dev/ttyS0\nPermission denied: add your user to "
+                        "the group \"dialout\" that owns the device (sudo usermod -aG dialout "
+                        "$USER), then log out and in again."}));
+
+TEST(LostLine, NamesTheDeviceAndTheWayBack)
+{
+    EXPECT_EQ(lostLineMessage("/dev/ttyUSB0", LineFault::DeviceGone),
+              "The connection to /dev/ttyUSB0 was lost: the device went away. The port is "
+              "closed; press DISCONNECT, then READY to connect again.");
+    EXPECT_NE(lostLineMessage("/dev/x", LineFault::ReadFailed).find("reading from the device failed"),
+              std::string::npos);
+    EXPECT_NE(lostLineMessage("/dev/x", LineFault::WriteFailed).find("writing to the device failed"),
+              std::string::npos);
+}

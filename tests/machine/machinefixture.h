@@ -1,0 +1,134 @@
+#pragma once
+// The machine's side of the serial line for end-to-end tests: a real
+// pseudo-terminal whose master end the test reads and writes, and the
+// program connected to its slave end through the (scripted) port-settings
+// dialog.
+
+#include "fixture.h"
+#include "lazserial.h"
+
+#include <QAbstractButton>
+#include <QByteArray>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace perciva::testing {
+
+class Pty {
+public:
+    Pty()
+    {
+        if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
+            qFatal("openpty failed");
+        termios raw{};
+        ::tcgetattr(slave_, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave_, TCSANOW, &raw);
+        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+        path = QString::fromLocal8Bit(::ptsname(master_));
+    }
+    ~Pty()
+    {
+        closeMaster();
+        closeSlave();
+    }
+    Pty(const Pty &) = delete;
+    Pty &operator=(const Pty &) = delete;
+
+    QString path;
+
+    // Everything the program has sent since the last clear.
+    QByteArray received()
+    {
+        char buffer[4096];
+        ssize_t n;
+        while (master_ >= 0 && (n = ::read(master_, buffer, sizeof buffer)) > 0)
+            received_.append(buffer, n);
+        return received_;
+    }
+    void clearReceived()
+    {
+        received();
+        received_.clear();
+    }
+
+    // The machine answers.
+    void reply(const QByteArray &bytes) { QVERIFY(::write(master_, bytes.data(), bytes.size()) == bytes.size()); }
+
+    // The line's settings as the driver holds them.
+    termios settings() const
+    {
+        termios t{};
+        ::tcgetattr(slave_, &t);
+        return t;
+    }
+
+    // The test's own hold on the slave end; without it, the master sees the
+    // line hang up once the program has closed the device.
+    void closeSlave()
+    {
+        if (slave_ >= 0)
+            ::close(slave_);
+        slave_ = -1;
+    }
+    bool hungUp() const
+    {
+        pollfd fd{master_, POLLIN, 0};
+        return ::poll(&fd, 1, 0) == 1 && (fd.revents & POLLHUP);
+    }
+
+    // The device disappears, as a USB adapter pulled out.
+    void closeMaster()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+        master_ = -1;
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    QByteArray received_;
+};
+
+inline SerialSettings settingsFor(const QString &device)
+{
+    SerialSettings s;
+    s.device = device;
+    return s;
+}
+
+// A user click on a button, or on a radio button's label.
+inline void click(QAbstractButton *button)
+{
+    if (qobject_cast<QRadioButton *>(button))
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// READY, with OK in the port-settings dialog naming the device.
+inline void connectTo(Program &p, const QString &device)
+{
+    p.dialogs.portAnswers.push_back(settingsFor(device));
+    click(p.f.Button8);
+}
+
+// The program on the CONTROL tab, connected to a fresh pseudo-terminal.
+struct Connected : Program {
+    Pty pty;
+    Connected()
+    {
+        f.PageControl1->setCurrentWidget(f.TabSheet3);
+        connectTo(*this, pty.path);
+    }
+};
+
+} // namespace perciva::testing

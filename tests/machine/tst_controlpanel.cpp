@@ -1,0 +1,325 @@
+// The control panel on a real serial line: the bytes of every command, the
+// jog limits and trace, O/I and CLEAR.
+
+#include "machinefixture.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+namespace {
+
+// What a user does on the panel: click the named control; when the click
+// put up the waiting panel, the machine answers if it was sent a command,
+// and otherwise the user stops waiting.
+void press(Connected &p, const QString &name)
+{
+    auto *button = p.f.findChild<QAbstractButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    QVERIFY2(button->isEnabled(), qPrintable(name));
+    const QByteArray before = p.pty.received();
+    click(button);
+    if (!p.f.Panel2->isVisible())
+        return;
+    if (p.pty.received() != before)
+        p.pty.reply("ok\r\n");
+    else
+        click(p.f.stopwaiting);
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+}
+
+// "Button4*3" clicks Button4 three times.
+void pressAll(Connected &p, const QStringList &clicks)
+{
+    for (const QString &c : clicks) {
+        const QStringList parts = c.split(QLatin1Char('*'));
+        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            press(p, parts[0]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+QImage whiteTrace()
+{
+    QImage white(540, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+}
+
+bool isBlack(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y) == QColor(Qt::black);
+}
+
+bool isWhite(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y) == QColor(Qt::white);
+}
+
+} // namespace
+
+class ControlPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commands_data();
+    void commands();
+    void jogLimits_data();
+    void jogLimits();
+    void jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre();
+    void connectDisconnectAndClearWipeTheTrace();
+    void positionEditsChangeOnlyOnJog();
+    void onOffShowsTheToggleStateWhichNothingResets();
+    void zButtonsNeitherWaitNorMove();
+    void clearResetsThePanelAndKeepsThePortOpen();
+    void clearWithoutConnectionEnablesTheControls();
+};
+
+// Every row of the command table, on the wire. Each row ends with a Z up
+// click, so that its "z,5," proves nothing else was sent before it.
+void ControlPanelTest::commands_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QByteArray>("wire");
+
+    QTest::newRow("connect alone") << QStringList{} << QByteArray("");
+    QTest::newRow("CLEAR") << QStringList{"CLEAR"} << QByteArray("r,");
+    QTest::newRow("down arrow") << QStringList{"Button7"} << QByteArray("y,5,");
+    QTest::newRow("up arrow") << QStringList{"Button7", "Button6"} << QByteArray("y,5,y,-5,");
+    QTest::newRow("right arrow") << QStringList{"Button4"} << QByteArray("x,5,");
+    QTest::newRow("left arrow") << QStringList{"Button4", "Button5"} << QByteArray("x,5,x,-5,");
+    QTest::newRow("Z down") << QStringList{"Button3"} << QByteArray("z,-5,");
+    QTest::newRow("Z up, twice") << QStringList{"Button2*2"} << QByteArray("z,5,z,5,");
+    QTest::newRow("O/I pressed") << QStringList{"ToggleBox2"} << QByteArray("i,");
+    QTest::newRow("O/I released") << QStringList{"ToggleBox2*2"} << QByteArray("i,o,");
+    QTest::newRow("START FILL") << QStringList{"Button9"} << QByteArray("t1,");
+    QTest::newRow("START ALL AREA") << QStringList{"RadioButton2", "Button9"} << QByteArray("t2,");
+    QTest::newRow("START SIMPLE") << QStringList{"RadioButton3", "Button9"} << QByteArray("t3,");
+    QTest::newRow("START CALLIBRAGE") << QStringList{"RadioButton4", "Button9"} << QByteArray("t4,");
+    QTest::newRow("START CALLIBRAGE POINTE")
+        << QStringList{"RadioButton5", "Button9"} << QByteArray("t5,");
+    QTest::newRow("START TEXT, empty") << QStringList{"RadioButton6", "Button9"} << QByteArray("t,");
+    QTest::newRow("START FILL again after another option")
+        << QStringList{"RadioButton3", "RadioButton1", "Button9"} << QByteArray("t1,");
+}
+
+void ControlPanelTest::commands()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QByteArray, wire);
+    Connected p;
+    QVERIFY(p.f.LazCom->Active());
+    pressAll(p, clicks << QStringLiteral("Button2"));
+    QTRY_COMPARE(p.pty.received(), wire + "z,5,");
+}
+
+void ControlPanelTest::jogLimits_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+
+    QTest::newRow("left at 0") << QStringList{"Button5"} << QByteArray() << 0 << 0;
+    QTest::newRow("up at 0") << QStringList{"Button6"} << QByteArray() << 0 << 0;
+    QTest::newRow("right to 270, then once more")
+        << QStringList{"Button4*55"} << QByteArray("x,5,").repeated(54) << 270 << 0;
+    QTest::newRow("down to 150, then once more")
+        << QStringList{"Button7*31"} << QByteArray("y,5,").repeated(30) << 0 << 150;
+    QTest::newRow("back from the far corner")
+        << QStringList{"Button4*55", "Button7*31", "Button5", "Button6"}
+        << QByteArray("x,5,").repeated(54) + QByteArray("y,5,").repeated(30) + "x,-5,y,-5,"
+        << 265 << 145;
+}
+
+void ControlPanelTest::jogLimits()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QByteArray, wire);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    Connected p;
+    pressAll(p, clicks << QStringLiteral("Button2"));
+    QTRY_COMPARE(p.pty.received(), wire + "z,5,");
+    QCOMPARE(p.f.xhere, x);
+    QCOMPARE(p.f.yhere, y);
+    QCOMPARE(p.f.positiononx->text(), QString::number(x));
+    QCOMPARE(p.f.positionony->text(), QString::number(y));
+    QCOMPARE(p.f.positiononz->text(), QStringLiteral("40"));
+}
+
+void ControlPanelTest::jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre()
+{
+    Connected p;
+    const QImage &trace = p.f.Shape4->picture();
+    QCOMPARE(trace.size(), QSize(540, 300));
+
+    // The first move starts at the top-left corner: (0, 0) to (0, 10).
+    press(p, QStringLiteral("Button7"));
+    QVERIFY(isBlack(trace, 0, 0));
+    QVERIFY(isBlack(trace, 1, 5));
+    QVERIFY(isBlack(trace, 0, 10));
+    QVERIFY(isWhite(trace, 7, 5));  // beyond the 5-pixel pen
+    QVERIFY(isWhite(trace, 0, 16)); // beyond the end
+    // Then (0, 10) to (10, 10).
+    press(p, QStringLiteral("Button4"));
+    QVERIFY(isBlack(trace, 5, 10));
+    QVERIFY(isBlack(trace, 10, 11));
+    QVERIFY(isWhite(trace, 5, 16));
+    QVERIFY(isWhite(trace, 16, 10));
+    // Elsewhere the picture is untouched.
+    QVERIFY(isWhite(trace, 270, 150));
+    QVERIFY(isWhite(trace, 539, 299));
+}
+
+void ControlPanelTest::connectDisconnectAndClearWipeTheTrace()
+{
+    Connected p;
+    const QImage &trace = p.f.Shape4->picture();
+    QCOMPARE(trace, whiteTrace());
+    const auto drawSomething = [&] {
+        press(p, QStringLiteral("Button7"));
+        press(p, QStringLiteral("Button4"));
+        QVERIFY(trace != whiteTrace());
+    };
+    drawSomething();
+    press(p, QStringLiteral("CLEAR"));
+    QCOMPARE(trace, whiteTrace());
+
+    drawSomething();
+    click(p.f.Button8); // CLEAR left the caption at READY: connect again
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    QCOMPARE(trace, whiteTrace());
+
+    drawSomething();
+    click(p.f.Button8); // disconnect
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    QCOMPARE(trace, whiteTrace());
+}
+
+void ControlPanelTest::positionEditsChangeOnlyOnJog()
+{
+    Connected p;
+    auto shown = [&] {
+        return QStringList{p.f.positiononx->text(), p.f.positionony->text(),
+                           p.f.positiononz->text()};
+    };
+    const QStringList initial{"positiononx", "positionony", "positiononz"};
+    QCOMPARE(shown(), initial);
+    press(p, QStringLiteral("Button2"));
+    press(p, QStringLiteral("Button9"));
+    QCOMPARE(shown(), initial);
+
+    press(p, QStringLiteral("Button7"));
+    press(p, QStringLiteral("Button7"));
+    QCOMPARE(shown(), (QStringList{"0", "10", "40"}));
+
+    click(p.f.Button8); // disconnect: tracked position 0, 0, 40, edits as they were
+    QCOMPARE(shown(), (QStringList{"0", "10", "40"}));
+    QCOMPARE(p.f.yhere, 0);
+    QCOMPARE(p.f.zhere, 40);
+
+    connectTo(p, p.pty.path);
+    press(p, QStringLiteral("Button4"));
+    QCOMPARE(shown(), (QStringList{"5", "0", "40"}));
+}
+
+void ControlPanelTest::onOffShowsTheToggleStateWhichNothingResets()
+{
+    Connected p;
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("ONOFF"));
+    press(p, QStringLiteral("ToggleBox2"));
+    QVERIFY(p.f.ToggleBox2->isChecked());
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("True"));
+    press(p, QStringLiteral("ToggleBox2"));
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("False"));
+
+    press(p, QStringLiteral("ToggleBox2"));
+    click(p.f.Button8); // disconnect
+    QVERIFY(p.f.ToggleBox2->isChecked());
+    click(p.f.CLEAR);
+    QVERIFY(p.f.ToggleBox2->isChecked());
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("True"));
+    QTRY_COMPARE(p.pty.received(), QByteArray("i,o,i,"));
+}
+
+void ControlPanelTest::zButtonsNeitherWaitNorMove()
+{
+    Connected p;
+    press(p, QStringLiteral("Button7"));
+    const QImage before = p.f.Shape4->picture();
+    for (int i = 0; i < 3; ++i) {
+        click(p.f.Button2);
+        click(p.f.Button3);
+    }
+    QVERIFY(!p.f.Panel2->isVisible());
+    QVERIFY(p.f.Button9->isEnabled());
+    QCOMPARE(p.f.yhere, 5);
+    QCOMPARE(p.f.zhere, 40);
+    QCOMPARE(p.f.positiononz->text(), QStringLiteral("40"));
+    QCOMPARE(p.f.Shape4->picture(), before);
+    QTRY_COMPARE(p.pty.received(), "y,5," + QByteArray("z,5,z,-5,").repeated(3));
+}
+
+void ControlPanelTest::clearResetsThePanelAndKeepsThePortOpen()
+{
+    Connected p;
+    press(p, QStringLiteral("Button7"));
+    click(p.f.Button9); // waiting for the machine
+    p.f.Button4->setEnabled(false); // as after a disconnect
+    click(p.f.CLEAR);
+    // Waiting, START and the position edits stay as they were.
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    QCOMPARE(p.f.positionony->text(), QStringLiteral("5"));
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    QVERIFY(p.f.Button4->isEnabled());
+    QCOMPARE(p.f.yhere, 0);
+    QCOMPARE(p.f.zhere, 40);
+    QCOMPARE(p.f.Shape4->picture(), whiteTrace());
+    p.pty.reply("done\r\n");
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+
+    // The port stays open, also through READY cancelled.
+    click(p.f.Button2);
+    click(p.f.Button8);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    QVERIFY(p.dialogs.errors.isEmpty());
+    click(p.f.Button3);
+    QTRY_COMPARE(p.pty.received(), QByteArray("y,5,t1,r,z,5,z,-5,"));
+
+    // From CLEAR, READY with OK moves to the chosen device.
+    Pty other;
+    click(p.f.CLEAR);
+    connectTo(p, other.path);
+    click(p.f.Button2);
+    QTRY_COMPARE(other.received(), QByteArray("z,5,"));
+    QCOMPARE(p.pty.received(), QByteArray("y,5,t1,r,z,5,z,-5,r,"));
+}
+
+void ControlPanelTest::clearWithoutConnectionEnablesTheControls()
+{
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    click(p.f.CLEAR);
+    for (QWidget *w : {p.f.Button2, p.f.Button3, p.f.Button4, p.f.Button5, p.f.ToggleBox2,
+                       p.f.Button6, p.f.Button7})
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    // What they send is dropped without a word.
+    click(p.f.Button2);
+    click(p.f.Button7);
+    click(p.f.ToggleBox2);
+    QCOMPARE(p.f.yhere, 5);
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QVERIFY(!p.f.LazCom->Active());
+}
+
+QTEST_MAIN(ControlPanelTest)
+#include "tst_controlpanel.moc"

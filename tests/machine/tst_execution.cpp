@@ -1,0 +1,267 @@
+// START's test programs with the TEXT option, and EXECUTE of job files, on a
+// real serial line.
+
+#include "machinefixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+namespace {
+
+const QString kJobFilter = QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex");
+
+// The job of the worked example: hole slot 1 open, hole slot 2 not, the
+// circle open.
+QByteArrayList workedExample()
+{
+    QByteArrayList lines{"10", "20", "5", "270", "150", "30", "40", "8", "80", "60", "30", "40", "0",
+                         "---"};
+    for (int i = 0; i < 13; ++i)
+        lines << "0";
+    lines << "+++" << "10" << "20" << "5" << "270" << "150" << "100" << "60" << "7" << "100"
+          << "60" << "140" << "100" << "100" << "60" << "0" << "...";
+    return lines;
+}
+
+struct JobFiles {
+    QTemporaryDir dir;
+    int count = 0;
+    QString write(const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("job%1.tavex").arg(++count));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the job file");
+        return path;
+    }
+};
+
+// EXECUTE on the SLICER tab, choosing `path` in the open dialog.
+void execute(Program &p, const std::optional<QString> &path)
+{
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    p.dialogs.fileAnswers.push_back(path);
+    click(p.f.ToggleBox1);
+}
+
+// Back on the CONTROL tab, Z up: its "z,5," shows that nothing else was sent
+// before it.
+void markEnd(Connected &p)
+{
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    click(p.f.Button2);
+}
+
+QString logText(const Program &p)
+{
+    return p.f.Memo2->toPlainText();
+}
+
+// Typing as on a keyboard that has the letter (é included).
+void typeText(QLineEdit *edit, const QString &text)
+{
+    typeInto(edit, QString());
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class ExecutionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void textOption_data();
+    void textOption();
+    void textOptionEnablesTheEditAndKeepsItsText();
+    void execute_data();
+    void execute();
+    void executeAddsItsLineAfterWhatTheMachineSent();
+    void repliesDuringExecuteComeAfterIt();
+    void executeCancelledDoesNothing();
+    void executeOfAMissingFileShowsTheFileError();
+    void executeWithoutConnectionStillLogs();
+    void everyClickRunsAndFlipsTheLook();
+};
+
+void ExecutionTest::textOption_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::newRow("Hi") << QStringLiteral("Hi") << QByteArray("t,H,i,");
+    QTest::newRow("accented letter") << QStringLiteral("\u00e9") << QByteArray("t,\xc3,\xa9,");
+    QTest::newRow("comma") << QStringLiteral("a,b") << QByteArray("t,a,,,b,");
+    QTest::newRow("all three") << QStringLiteral("Hi \u00e9,") << QByteArray("t,H,i, ,\xc3,\xa9,,,");
+}
+
+void ExecutionTest::textOption()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, wire);
+    Connected p;
+    click(p.f.RadioButton6);
+    QVERIFY(p.f.Edit3->isEnabled());
+    typeText(p.f.Edit3, text);
+    QCOMPARE(p.f.Edit3->text(), text);
+    click(p.f.Button9);
+    QVERIFY(p.f.Panel2->isVisible());
+    click(p.f.Button2);
+    QTRY_COMPARE(p.pty.received(), wire + "z,5,");
+}
+
+void ExecutionTest::textOptionEnablesTheEditAndKeepsItsText()
+{
+    Connected p;
+    QVERIFY(p.f.RadioButton1->isChecked());
+    QVERIFY(!p.f.Edit3->isEnabled());
+    click(p.f.RadioButton6);
+    QVERIFY(p.f.Edit3->isEnabled());
+    typeText(p.f.Edit3, QStringLiteral("Hi"));
+    click(p.f.RadioButton3);
+    QVERIFY(!p.f.Edit3->isEnabled());
+    QCOMPARE(p.f.Edit3->text(), QStringLiteral("Hi"));
+    click(p.f.Button9);
+    click(p.f.stopwaiting);
+    click(p.f.RadioButton6);
+    QVERIFY(p.f.Edit3->isEnabled());
+    click(p.f.Button9);
+    QTRY_COMPARE(p.pty.received(), QByteArray("t3,t,H,i,"));
+}
+
+// A job file's bytes, what goes on the wire and the line the log gets.
+void ExecutionTest::execute_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("logLine");
+
+    const QByteArrayList example = workedExample();
+    QCOMPARE(example.size(), 44);
+    QTest::newRow("worked example") << example.join('\n') + '\n' << example.join(',') + ','
+                                    << QString::fromLatin1(example.join());
+    QTest::newRow("empty lines, CR LF and a 0xFF byte")
+        << QByteArray("a\r\n\r\n\xff\n\nb\r\n") << QByteArray("a,,\xff,,b,")
+        << QStringLiteral("a\ufffdb");
+    QTest::newRow("no line end after the last line")
+        << QByteArray("1\n2") << QByteArray("1,2,") << QStringLiteral("12");
+    QTest::newRow("a line that is a comma")
+        << QByteArray("1\n,\n2\n") << QByteArray("1,,,2,") << QStringLiteral("1,2");
+    QTest::newRow("UTF-8 text") << QByteArray("\xc3\xa9t\xc3\xa9\n") << QByteArray("\xc3\xa9t\xc3\xa9,")
+                                << QStringLiteral("\u00e9t\u00e9");
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << QString();
+}
+
+void ExecutionTest::execute()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, logLine);
+    Connected p;
+    JobFiles files;
+    const QString path = files.write(file);
+    ::execute(p, path);
+    QCOMPARE(p.dialogs.fileFilters, QStringList{kJobFilter});
+    QCOMPARE(p.dialogs.fileDefaults, QStringList{QString()});
+    QCOMPARE(p.f.OpenDialog1.fileName, path);
+    QVERIFY(p.dialogs.errors.isEmpty());
+    // No waiting state, START untouched.
+    QVERIFY(p.f.Button9->isEnabled());
+    markEnd(p);
+    QVERIFY(!p.f.Panel2->isVisible());
+    QTRY_COMPARE(p.pty.received(), wire + "z,5,");
+    QCOMPARE(logText(p), logLine + '\n');
+}
+
+void ExecutionTest::executeAddsItsLineAfterWhatTheMachineSent()
+{
+    Connected p;
+    JobFiles files;
+    const QString job = files.write("a\nb\n");
+    p.pty.reply("ok\r\n");
+    QTRY_COMPARE(logText(p), QStringLiteral("ok\n"));
+    ::execute(p, job);
+    QCOMPARE(logText(p), QStringLiteral("ok\nab\n"));
+    p.pty.reply("half");
+    QTRY_COMPARE(logText(p), QStringLiteral("ok\nab\nhalf"));
+    ::execute(p, job);
+    QCOMPARE(logText(p), QStringLiteral("ok\nab\nhalf\nab\n"));
+    QCOMPARE(p.dialogs.fileDefaults, (QStringList{QString(), job}));
+}
+
+void ExecutionTest::repliesDuringExecuteComeAfterIt()
+{
+    Connected p;
+    JobFiles files;
+    const QString job = files.write("a\nb\n");
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    p.f.Button9->setEnabled(false);
+    // The answer is on the line before the run starts; it is read only once
+    // the run is over.
+    p.pty.reply("ok");
+    ::execute(p, job);
+    QCOMPARE(logText(p), QStringLiteral("ab\n"));
+    QTRY_VERIFY(p.f.Button9->isEnabled());
+    QCOMPARE(logText(p), QStringLiteral("ab\nok"));
+}
+
+void ExecutionTest::executeCancelledDoesNothing()
+{
+    Connected p;
+    ::execute(p, std::nullopt);
+    QCOMPARE(p.dialogs.fileFilters.size(), 1);
+    QCOMPARE(logText(p), QString());
+    QVERIFY(p.dialogs.errors.isEmpty());
+    markEnd(p);
+    QTRY_COMPARE(p.pty.received(), QByteArray("z,5,"));
+}
+
+void ExecutionTest::executeOfAMissingFileShowsTheFileError()
+{
+    Connected p;
+    JobFiles files;
+    const QString missing = files.dir.filePath(QStringLiteral("gone.tavex"));
+    ::execute(p, missing);
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(p.dialogs.errors[0].startsWith("Cannot open file \"" + missing + "\""),
+             qPrintable(p.dialogs.errors[0]));
+    QCOMPARE(logText(p), QString());
+    markEnd(p);
+    QTRY_COMPARE(p.pty.received(), QByteArray("z,5,"));
+
+    // A folder cannot be read as a job either.
+    ::execute(p, files.dir.path());
+    QCOMPARE(p.dialogs.errors.size(), 2);
+    QCOMPARE(logText(p), QString());
+}
+
+void ExecutionTest::executeWithoutConnectionStillLogs()
+{
+    Program p;
+    JobFiles files;
+    ::execute(p, files.write("1\n2\n"));
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(logText(p), QStringLiteral("12\n"));
+}
+
+void ExecutionTest::everyClickRunsAndFlipsTheLook()
+{
+    Connected p;
+    JobFiles files;
+    ::execute(p, files.write("1\n"));
+    QVERIFY(p.f.ToggleBox1->isChecked());
+    ::execute(p, files.write("2\n"));
+    QVERIFY(!p.f.ToggleBox1->isChecked());
+    ::execute(p, std::nullopt);
+    QVERIFY(p.f.ToggleBox1->isChecked());
+    markEnd(p);
+    QTRY_COMPARE(p.pty.received(), QByteArray("1,2,z,5,"));
+    QCOMPARE(logText(p), QStringLiteral("1\n2\n"));
+}
+
+QTEST_MAIN(ExecutionTest)
+#include "tst_execution.moc"

@@ -1,0 +1,496 @@
+// The serial line end to end on real pseudo-terminals: connecting through the
+// port-settings dialog, what reaches the log and ends the waiting state, the
+// faults a user meets, EXIT, and the machine simulator.
+
+#include "machinefixture.h"
+#include "portsettingsdialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/stat.h>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+Q_DECLARE_METATYPE(perciva::SerialSettings)
+
+class SerialLinkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void connectOpensWithTheChosenSettings_data();
+    void connectOpensWithTheChosenSettings();
+    void connectSetsUpThePanel();
+    void cancelOpensTheStoredSettings();
+    void cancelAtFirstConnectOpensTheDefaultDevice();
+    void openFailureLeavesTheProgramUsable();
+    void permissionDeniedTellsHowToGetAccess();
+    void disconnectClosesThePortAndSendsNothing();
+    void onlyTheExactCaptionReadyConnects();
+    void receivedBytesAreAppendedAsTheyCome_data();
+    void receivedBytesAreAppendedAsTheyCome();
+    void repliesEndTheWaitingState();
+    void bytesOutsideTheWaitingStateOnlyGoToTheLog();
+    void stopWaitingEndsTheWaitingStateAndSendsNothing();
+    void logKeepsTheReadersPlace();
+    void logFollowsTheEndWhenTheReaderIsThere();
+    void deviceVanishingClosesThePortOnceAndReconnectWorks();
+    void exitWithThePortOpenEndsTheProgramAndClosesThePort();
+    void portSettingsDialogShowsAndReturnsTheSettings();
+    void portSettingsDialogCancelChangesNothing();
+    void simulatorAnswersJogsAndTests();
+};
+
+namespace {
+
+speed_t speedOf(qint32 baud)
+{
+    switch (baud) {
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return 0;
+    }
+}
+
+QString logText(const Program &p)
+{
+    return p.f.Memo2->toPlainText();
+}
+
+// The machine sends bytes; START coming back on shows the program read them.
+void replyAndWait(Connected &p, const QByteArray &bytes)
+{
+    p.f.Button9->setEnabled(false);
+    p.pty.reply(bytes);
+    QTRY_VERIFY(p.f.Button9->isEnabled());
+}
+
+} // namespace
+
+void SerialLinkTest::connectOpensWithTheChosenSettings_data()
+{
+    using S = SerialSettings;
+    QTest::addColumn<SerialSettings>("settings");
+    QTest::newRow("115200 8N1 RTS/CTS") << S{};
+    QTest::newRow("9600 8N2 none") << S{{}, 9600, 8, S::Parity::None, S::StopBits::Two, S::FlowControl::None};
+    QTest::newRow("57600 8N1 XON/XOFF")
+        << S{{}, 57600, 8, S::Parity::None, S::StopBits::One, S::FlowControl::Software};
+}
+
+// The line's settings as the driver holds them once the port is open.
+void SerialLinkTest::connectOpensWithTheChosenSettings()
+{
+    QFETCH(SerialSettings, settings);
+    Program p;
+    Pty pty;
+    settings.device = pty.path;
+    p.dialogs.portAnswers.push_back(settings);
+    click(p.f.Button8);
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QVERIFY(p.f.LazCom->Active());
+    QCOMPARE(p.dialogs.portDialogs.size(), 1);
+    QCOMPARE(p.dialogs.portDialogs[0], SerialSettings{}); // filled in from the component
+    QCOMPARE(p.f.LazCom->settings(), settings);
+
+    const termios t = pty.settings();
+    QCOMPARE(cfgetospeed(&t), speedOf(settings.baudRate));
+    QCOMPARE(cfgetispeed(&t), speedOf(settings.baudRate));
+    // (A pseudo-terminal always keeps 8 data bits without parity.)
+    QCOMPARE(bool(t.c_cflag & CSTOPB), settings.stopBits == SerialSettings::StopBits::Two);
+    QCOMPARE(bool(t.c_cflag & CRTSCTS), settings.flowControl == SerialSettings::FlowControl::Hardware);
+    QCOMPARE(bool(t.c_iflag & IXON), settings.flowControl == SerialSettings::FlowControl::Software);
+    // Raw: no line-end conversion, no echo, bytes as they are.
+    QVERIFY(!(t.c_oflag & OPOST));
+    QVERIFY(!(t.c_lflag & (ICANON | ECHO)));
+    QVERIFY(!(t.c_iflag & (ICRNL | INLCR)));
+}
+
+void SerialLinkTest::connectSetsUpThePanel()
+{
+    Connected p;
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    QVERIFY(p.f.Button9->isEnabled());
+    for (QWidget *w : {p.f.Button2, p.f.Button3, p.f.Button4, p.f.Button5, p.f.ToggleBox2,
+                       p.f.Button6, p.f.Button7})
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    QCOMPARE(p.f.xhere, 0);
+    QCOMPARE(p.f.yhere, 0);
+    QCOMPARE(p.f.zhere, 40);
+    QVERIFY(!p.f.Panel2->isVisible());
+    QCOMPARE(p.pty.received(), QByteArray());
+}
+
+void SerialLinkTest::cancelOpensTheStoredSettings()
+{
+    Connected p;
+    click(p.f.Button8); // disconnect
+    QVERIFY(!p.f.LazCom->Active());
+    click(p.f.Button8); // READY, and Cancel in the dialog
+    QCOMPARE(p.dialogs.portDialogs.size(), 2);
+    QCOMPARE(p.dialogs.portDialogs[1].device, p.pty.path);
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button2);
+    QTRY_COMPARE(p.pty.received(), QByteArray("z,5,"));
+}
+
+void SerialLinkTest::cancelAtFirstConnectOpensTheDefaultDevice()
+{
+    if (QFile::exists(QStringLiteral("/dev/ttyUSB0")))
+        QSKIP("this machine has a /dev/ttyUSB0");
+    Program p;
+    click(p.f.Button8); // Cancel
+    QCOMPARE(p.dialogs.errors, QStringList{"Could not open device /dev/ttyUSB0"});
+    QCOMPARE(p.f.LazCom->settings(), SerialSettings{});
+}
+
+void SerialLinkTest::openFailureLeavesTheProgramUsable()
+{
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    const QString missing = QStringLiteral("/dev/perciva-no-such-device");
+    connectTo(p, missing);
+    QCOMPARE(p.dialogs.errors, QStringList{"Could not open device " + missing});
+    // Everything before the open stays done.
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    QVERIFY(p.f.Button9->isEnabled());
+    QVERIFY(p.f.Button4->isEnabled());
+    QVERIFY(!p.f.LazCom->Active());
+    // Sending goes nowhere, silently.
+    click(p.f.Button2);
+    click(p.f.Button4);
+    QCOMPARE(p.f.xhere, 5);
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    // DISCONNECT, then READY to a device that works.
+    click(p.f.Button8);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    Pty pty;
+    connectTo(p, pty.path);
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button3);
+    QTRY_COMPARE(pty.received(), QByteArray("z,-5,"));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+}
+
+void SerialLinkTest::permissionDeniedTellsHowToGetAccess()
+{
+    Pty pty;
+    QVERIFY(::chmod(QFile::encodeName(pty.path).constData(), 0) == 0);
+    Program p;
+    p.dialogs.portAnswers.push_back(settingsFor(pty.path));
+    {
+        // Root may open anything: connect as an ordinary user would.
+        const uid_t user = ::geteuid();
+        QVERIFY(user != 0 || ::seteuid(65534) == 0);
+        click(p.f.Button8);
+        QVERIFY(user != 0 || ::seteuid(0) == 0);
+    }
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    const QStringList lines = p.dialogs.errors[0].split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], "Could not open device " + pty.path);
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Permission denied: add your user to the group")),
+             qPrintable(lines[1]));
+    QVERIFY(!p.f.LazCom->Active());
+}
+
+void SerialLinkTest::disconnectClosesThePortAndSendsNothing()
+{
+    Connected p;
+    p.pty.closeSlave();
+    click(p.f.Button2);
+    click(p.f.Button9); // START stays as it is across the disconnect
+    p.pty.reply("ok");
+    QTRY_VERIFY(p.f.Button9->isEnabled());
+    click(p.f.Button8);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    QVERIFY(!p.f.LazCom->Active());
+    QVERIFY(p.f.Button9->isEnabled());
+    for (QWidget *w : {p.f.Button2, p.f.Button3, p.f.Button4, p.f.Button5, p.f.ToggleBox2,
+                       p.f.Button6, p.f.Button7})
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QCOMPARE(p.pty.received(), QByteArray("z,5,t1,"));
+    QTRY_VERIFY(p.pty.hungUp());
+}
+
+void SerialLinkTest::onlyTheExactCaptionReadyConnects()
+{
+    Program p;
+    p.f.Button8->setText(QStringLiteral("Ready"));
+    click(p.f.Button8);
+    QCOMPARE(p.dialogs.portDialogs.size(), 0);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    QVERIFY(!p.f.Button4->isEnabled());
+}
+
+// What the machine sends, in pieces, and the log after each piece.
+void SerialLinkTest::receivedBytesAreAppendedAsTheyCome_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QStringList>("logs");
+    QTest::newRow("ok split in two") << QList<QByteArray>{"o", "k"} << QStringList{"o", "ok"};
+    QTest::newRow("accented letter split") << QList<QByteArray>{"a\xc3", "\xa9z"}
+                                           << QStringList{"a", "a\u00e9z"};
+    QTest::newRow("three-byte character split twice")
+        << QList<QByteArray>{"\xe2", "\x82", "\xac!"} << QStringList{"", "", "\u20ac!"};
+    QTest::newRow("CR LF split") << QList<QByteArray>{"ok\r", "\nnext\r\n"}
+                                 << QStringList{"ok\n", "ok\nnext\n"};
+    QTest::newRow("line ends as they come") << QList<QByteArray>{"a\nb\r\n\nc"}
+                                            << QStringList{"a\nb\n\nc"};
+    QTest::newRow("not UTF-8") << QList<QByteArray>{"\xff"} << QStringList{"\ufffd"};
+}
+
+void SerialLinkTest::receivedBytesAreAppendedAsTheyCome()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QStringList, logs);
+    Connected p;
+    for (int i = 0; i < pieces.size(); ++i) {
+        replyAndWait(p, pieces[i]);
+        QCOMPARE(logText(p), logs[i]);
+    }
+}
+
+void SerialLinkTest::repliesEndTheWaitingState()
+{
+    Connected p;
+    click(p.f.Button9);
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    p.pty.reply("done\r\n");
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+    QVERIFY(p.f.Button9->isEnabled());
+    QCOMPARE(logText(p), QStringLiteral("done\n"));
+
+    click(p.f.Button7);
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    p.pty.reply("ok\r\n");
+    QTRY_VERIFY(p.f.Button9->isEnabled());
+    QVERIFY(!p.f.Panel2->isVisible());
+    QCOMPARE(logText(p), QStringLiteral("done\nok\n"));
+    QCOMPARE(p.pty.received(), QByteArray("t1,y,5,"));
+}
+
+void SerialLinkTest::bytesOutsideTheWaitingStateOnlyGoToTheLog()
+{
+    Connected p;
+    p.f.Memo2->setPlainText(QStringLiteral("typed by the user"));
+    p.pty.reply(" and the machine");
+    QTRY_COMPARE(logText(p), QStringLiteral("typed by the user and the machine"));
+    QVERIFY(!p.f.Panel2->isVisible());
+    QVERIFY(p.f.Button9->isEnabled());
+}
+
+void SerialLinkTest::stopWaitingEndsTheWaitingStateAndSendsNothing()
+{
+    Connected p;
+    click(p.f.Button4);
+    QVERIFY(p.f.Panel2->isVisible());
+    click(p.f.stopwaiting);
+    QVERIFY(!p.f.Panel2->isVisible());
+    QVERIFY(p.f.Button9->isEnabled());
+    click(p.f.Button2);
+    QTRY_COMPARE(p.pty.received(), QByteArray("x,5,z,5,"));
+    QCOMPARE(logText(p), QString());
+}
+
+void SerialLinkTest::logKeepsTheReadersPlace()
+{
+    Connected p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet2);
+    QByteArray many;
+    for (int i = 0; i < 300; ++i)
+        many += "line " + QByteArray::number(i) + "\r\n";
+    replyAndWait(p, many);
+    QTRY_COMPARE(p.f.Memo2->document()->blockCount(), 301);
+    QScrollBar *bar = p.f.Memo2->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+
+    // The reader is at line 10 with "line 12" selected.
+    bar->setValue(10);
+    QTextCursor selection(p.f.Memo2->document()->findBlockByNumber(12));
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    p.f.Memo2->setTextCursor(selection);
+    QCOMPARE(p.f.Memo2->textCursor().selectedText(), QStringLiteral("line 12"));
+
+    replyAndWait(p, "more\r\nand more\r\n");
+    QVERIFY(logText(p).endsWith(QStringLiteral("line 299\nmore\nand more\n")));
+    QCOMPARE(bar->value(), 10);
+    QCOMPARE(p.f.Memo2->textCursor().selectedText(), QStringLiteral("line 12"));
+
+    // A caret at the very end stays where the user left it, too.
+    QTextCursor caret(p.f.Memo2->document());
+    caret.movePosition(QTextCursor::End);
+    const int end = caret.position();
+    p.f.Memo2->setTextCursor(caret);
+    bar->setValue(10);
+    replyAndWait(p, "again");
+    QCOMPARE(p.f.Memo2->textCursor().position(), end);
+    QCOMPARE(bar->value(), 10);
+}
+
+void SerialLinkTest::logFollowsTheEndWhenTheReaderIsThere()
+{
+    Connected p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet2);
+    QScrollBar *bar = p.f.Memo2->verticalScrollBar();
+    for (int round = 0; round < 3; ++round) {
+        QByteArray lines;
+        for (int i = 0; i < 100; ++i)
+            lines += "reply\r\n";
+        replyAndWait(p, lines);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+}
+
+void SerialLinkTest::deviceVanishingClosesThePortOnceAndReconnectWorks()
+{
+    Connected p;
+    p.pty.closeSlave();
+    click(p.f.Button9);
+    p.pty.closeMaster(); // the USB adapter is pulled out
+    QTRY_COMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(p.dialogs.errors[0].startsWith("The connection to " + p.pty.path + " was lost"),
+             qPrintable(p.dialogs.errors[0]));
+    QVERIFY(!p.f.LazCom->Active());
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    // Still usable: sending is dropped, the waiting state has its way out.
+    click(p.f.Button2);
+    click(p.f.stopwaiting);
+    QVERIFY(!p.f.Panel2->isVisible());
+
+    // DISCONNECT, then READY once the device is back.
+    click(p.f.Button8);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    Pty back;
+    connectTo(p, back.path);
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button4);
+    QTRY_COMPARE(back.received(), QByteArray("x,5,"));
+    back.reply("ok\r\n");
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+    QCOMPARE(p.dialogs.errors.size(), 1); // the fault was told once
+}
+
+void SerialLinkTest::exitWithThePortOpenEndsTheProgramAndClosesThePort()
+{
+    Pty pty;
+    bool ended = false;
+    {
+        Program p;
+        connectTo(p, pty.path);
+        QVERIFY(p.f.LazCom->Active());
+        pty.closeSlave();
+        p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+        QTimer::singleShot(0, p.f.SpeedButton4, [&] { click(p.f.SpeedButton4); });
+        // If EXIT did not end the event loop, this ends the test as failed.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(60000);
+        ended = QCoreApplication::exec() == 0;
+        QVERIFY(!pty.hungUp()); // the port is open until the frame goes
+    }
+    QVERIFY(ended);
+    QTRY_VERIFY(pty.hungUp());
+}
+
+void SerialLinkTest::portSettingsDialogShowsAndReturnsTheSettings()
+{
+    MachineDialogs dialogs;
+    SerialSettings current;
+    current.device = QStringLiteral("/dev/ttyACM7");
+    std::optional<SerialSettings> chosen;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<PortSettingsDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->device->currentText(), QStringLiteral("/dev/ttyACM7"));
+        QVERIFY(d->device->isEditable());
+        QCOMPARE(d->baudRate->currentText(), QStringLiteral("115200"));
+        QCOMPARE(d->dataBits->currentText(), QStringLiteral("8"));
+        QCOMPARE(d->stopBits->currentText(), QStringLiteral("1"));
+        QCOMPARE(d->parity->currentText(), QStringLiteral("None"));
+        QCOMPARE(d->flowControl->currentText(), QStringLiteral("Hardware (RTS/CTS)"));
+        QPushButton *ok = d->buttons->button(QDialogButtonBox::Ok);
+
+        // A device is needed.
+        d->device->setFocus();
+        d->device->lineEdit()->selectAll();
+        QTest::keyClick(d->device->lineEdit(), Qt::Key_Backspace);
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(d->device->lineEdit(), QStringLiteral("/dev/pts/9"));
+        QVERIFY(ok->isEnabled());
+        d->baudRate->lineEdit()->selectAll();
+        QTest::keyClicks(d->baudRate->lineEdit(), QStringLiteral("9600"));
+        d->dataBits->setCurrentText(QStringLiteral("7"));
+        d->stopBits->setCurrentText(QStringLiteral("2"));
+        d->parity->setCurrentText(QStringLiteral("Even"));
+        d->flowControl->setCurrentText(QStringLiteral("None"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    chosen = dialogs.portSettings(current);
+    QVERIFY(chosen.has_value());
+    SerialSettings expected{QStringLiteral("/dev/pts/9"), 9600, 7, SerialSettings::Parity::Even,
+                            SerialSettings::StopBits::Two, SerialSettings::FlowControl::None};
+    QCOMPARE(*chosen, expected);
+}
+
+void SerialLinkTest::portSettingsDialogCancelChangesNothing()
+{
+    MachineDialogs dialogs;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<PortSettingsDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->parity->setCurrentText(QStringLiteral("Odd"));
+        QTest::mouseClick(d->buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QCOMPARE(dialogs.portSettings(SerialSettings{}), std::nullopt);
+}
+
+// The simulator a teacher uses without the machine: it answers jogs and
+// tests, and shows every token it receives.
+void SerialLinkTest::simulatorAnswersJogsAndTests()
+{
+    QProcess simulator;
+    simulator.start(QStringLiteral(PERCIVA_MACHINE_SIM), {});
+    QVERIFY(simulator.waitForStarted());
+    QTRY_VERIFY(simulator.canReadLine());
+    const QString device = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+    QVERIFY(device.startsWith(QStringLiteral("/dev/")));
+
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, device);
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button7);
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+    click(p.f.Button2); // no answer to Z
+    click(p.f.Button9);
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+    QCOMPARE(logText(p), QStringLiteral("ok\nok\n"));
+
+    QByteArray shown;
+    QTRY_COMPARE(shown += simulator.readAllStandardOutput(),
+                 QByteArray("< \"y\"\n< \"5\"\n> \"ok\\r\\n\"\n"
+                            "< \"z\"\n< \"5\"\n"
+                            "< \"t1\"\n> \"ok\\r\\n\"\n"));
+    simulator.kill();
+    simulator.waitForFinished();
+}
+
+QTEST_MAIN(SerialLinkTest)
+#include "tst_seriallink.moc"
