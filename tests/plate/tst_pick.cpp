@@ -3,10 +3,10 @@
 
 #include "fixture.h"
 #include "pickscript.h"
+#include "plateactions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QTabWidget>
 #include <QUrl>
 #include <QWindow>
 
@@ -25,19 +25,6 @@ public slots:
 };
 
 const QString kStart = QStringLiteral("Now you can pick 2 points on the area\n");
-
-QStringList texts(const SlotControls &slot)
-{
-    QStringList list;
-    for (QLineEdit *e : slot.edits())
-        list << e->text();
-    return list;
-}
-
-void showSlicer(Program &p)
-{
-    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-}
 
 void moveWindow(Program &p, QPoint to)
 {
