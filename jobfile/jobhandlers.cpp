@@ -1,10 +1,152 @@
-// SAVE and LOAD of the full edition's job file.
+// SAVE and LOAD of the full edition's job file. The lines themselves are
+// built and read by fulljob.h; here the edits are read and written, the
+// dialogs shown and the file written or read.
 
 #include "unit2.h"
 
+#include "fulljob.h"
+#include "jobio.h"
+#include "jobrecords.h"
+#include "textlines.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
 namespace perciva {
 
-void TFrame2::savefile(QObject *) {}
-void TFrame2::readfile(QObject *) {}
+using namespace jobfile;
+
+namespace {
+
+std::string text(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Spaces go first, each edit written back only where its text changes, so
+// that the origin edits run their chains as typing would.
+void removeSpacesFromEdits(TFrame2 &f)
+{
+    for (QLineEdit *e : {f.xtrou, f.ytrou, f.xtroufin, f.ytroufin, f.ztrou, f.xtrou1, f.ytrou1,
+                         f.xtroufin1, f.ytroufin1, f.ztrou1, f.xtrou2, f.ytrou2, f.xtroufin2,
+                         f.ytroufin2, f.ztrou2, f.xorigin, f.yorigin, f.zedit}) {
+        const QString spaceless = qText(removeSpaces(text(e)));
+        if (spaceless != e->text())
+            f.writeText(e, spaceless);
+    }
+}
+
+std::optional<SlotValues> openSlotValues(const SlotControls &slot)
+{
+    if (!slot.x->isEnabled())
+        return std::nullopt;
+    return SlotValues{text(slot.x), text(slot.y), text(slot.x2), text(slot.y2), text(slot.z)};
+}
+
+FullJob jobOnScreen(const TFrame2 &f)
+{
+    const PlateValues plate{text(f.xorigin), text(f.yorigin), text(f.zedit),
+                            f.TrackBar1->value(), f.TrackBar2->value()};
+    return {plate, openSlotValues(f.slotHole1()), openSlotValues(f.slotHole2()),
+            openSlotValues(f.slotCircle())};
+}
+
+// The folder, then the name (kept in `input`, "data" when none is given).
+// Nothing when the folder dialog is cancelled.
+std::optional<QString> askSavePath(TFrame2 &f)
+{
+    const std::optional<QString> folder = f.modal([&] { return f.dialogs().selectDirectory(); });
+    if (!folder)
+        return std::nullopt;
+    const QString directory = folder->isEmpty() ? QStringLiteral(".") : *folder;
+    f.input = f.modal([&] {
+        return f.dialogs().inputBox(QStringLiteral("Filename"),
+                                    QStringLiteral("Chose a filename for the file :"), QString());
+    });
+    if (f.input.isEmpty())
+        f.input = QStringLiteral("data");
+    return directory + QLatin1Char('/') + f.input + qText(kFullExtension);
+}
+
+QLineEdit *slotEdit(const TFrame2 &f, int slotIndex, Target target)
+{
+    const SlotControls slot =
+        slotIndex == 0 ? f.slotHole1() : slotIndex == 1 ? f.slotHole2() : f.slotCircle();
+    switch (target) {
+    case Target::X:
+        return slot.x;
+    case Target::Y:
+        return slot.y;
+    case Target::Z:
+        return slot.z;
+    case Target::Width:
+        return slot.x2;
+    default:
+        return slot.y2;
+    }
+}
+
+void applyLoadStep(TFrame2 &f, const LoadStep &step)
+{
+    switch (step.target) {
+    case Target::OriginX:
+        return f.writeText(f.xorigin, qText(step.text));
+    case Target::OriginY:
+        return f.writeText(f.yorigin, qText(step.text));
+    case Target::PlateZ:
+        return f.writeText(f.zedit, qText(step.text));
+    case Target::FarX:
+        return f.writePosition(f.TrackBar1, step.position);
+    case Target::FarY:
+        return f.writePosition(f.TrackBar2, step.position);
+    default:
+        return f.writeText(slotEdit(f, step.slot, step.target), qText(step.text));
+    }
+}
+
+} // namespace
+
+void TFrame2::savefile(QObject *)
+{
+    removeSpacesFromEdits(*this);
+    // Every conversion happens here, before any dialog: a refused value
+    // stops SAVE with nothing asked and nothing written.
+    const std::string bytes = joinLines(fullJobLines(jobOnScreen(*this)), kFullLineEnd);
+    if (const std::optional<QString> path = askSavePath(*this))
+        writeJobFile(*path, bytes);
+}
+
+void TFrame2::readfile(QObject *sender)
+{
+    const std::optional<QString> chosen =
+        modal([&] { return dialogs().openFile(OpenDialog1.filter, OpenDialog1.fileName); });
+    if (!chosen)
+        return;
+    OpenDialog1.fileName = *chosen;
+
+    // The file is read whole and closed before its first line is applied.
+    FullJobReader reader(jobfile::splitLines(readJobFile(*chosen)));
+    while (const std::optional<LoadStep> step = reader.next()) {
+        switch (step->kind) {
+        case LoadStep::Kind::EndMarker:
+            return;
+        case LoadStep::Kind::OpenCircle:
+            openCircle();
+            break;
+        case LoadStep::Kind::Set:
+            applyLoadStep(*this, *step);
+            break;
+        }
+    }
+    // No end marker: the whole text goes to the memo and the slots are fitted.
+    Memo1->appendPlainText(qText(reader.loadText()));
+    validate(sender);
+}
 
 } // namespace perciva

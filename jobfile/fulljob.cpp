@@ -1,0 +1,214 @@
+#include "fulljob.h"
+
+#include "jobrecords.h"
+#include "wholenumber.h"
+
+namespace perciva::jobfile {
+
+namespace {
+
+constexpr int kRecordLines = 13; // of a hole record, and of a slot that is not open
+constexpr int kRecordStart[] = {1, 15, 29};
+
+// The lines every record starts with: the plate values, X, Y, the depth line.
+std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues &slot)
+{
+    return {plate.originX, plate.originY, plate.plateZ, intToStr(plate.farX),
+            intToStr(plate.farY), slot.x, slot.y, sumLine(plate.plateZ, slot.z)};
+}
+
+// Far corner and return corner, converted in line order: X and X2, then Y
+// and Y2. Computed wide: X + X2 may leave the 32-bit range.
+void appendCorners(std::vector<std::string> &lines, const SlotValues &slot)
+{
+    const std::int64_t x = strToInt(slot.x);
+    const std::int64_t x2 = strToInt(slot.x2);
+    const std::int64_t farX = x + x2;
+    const std::int64_t y = strToInt(slot.y);
+    const std::int64_t y2 = strToInt(slot.y2);
+    const std::int64_t farY = y + y2;
+    lines.push_back(intToStr(farX));
+    lines.push_back(intToStr(farY));
+    lines.push_back(intToStr(farX - x2));
+    lines.push_back(intToStr(farY - y2));
+    lines.emplace_back(kZeroLine);
+}
+
+void append(std::vector<std::string> &lines, const std::vector<std::string> &more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+int slotOfLine(int n)
+{
+    return n < kRecordStart[1] ? 0 : n < kRecordStart[2] ? 1 : 2;
+}
+
+// Where in the handling of line n its action comes: lines 1 to 10 before the
+// end marker is recognised (part 0), lines 15 to 24 after it (part 2), lines
+// 29 to 40 after the circle separator too (part 4). Other lines have none.
+int actionPart(int n)
+{
+    if (n >= 1 && n <= 10)
+        return 0;
+    if (n >= 15 && n <= 24)
+        return 2;
+    if (n >= 29 && n <= 40)
+        return 4;
+    return -1;
+}
+
+LoadStep set(Target target, int slot, std::string text)
+{
+    LoadStep step;
+    step.target = target;
+    step.slot = slot;
+    step.text = std::move(text);
+    return step;
+}
+
+LoadStep marker(LoadStep::Kind kind)
+{
+    LoadStep step;
+    step.kind = kind;
+    return step;
+}
+
+} // namespace
+
+std::vector<std::string> holeRecord(const PlateValues &plate, const SlotValues &slot)
+{
+    std::vector<std::string> lines = recordStart(plate, slot);
+    appendCorners(lines, slot);
+    return lines;
+}
+
+std::vector<std::string> circleRecord(const PlateValues &plate, const SlotValues &slot)
+{
+    std::vector<std::string> lines = recordStart(plate, slot);
+    lines.push_back(slot.x);
+    lines.push_back(slot.y);
+    appendCorners(lines, slot);
+    return lines;
+}
+
+std::vector<std::string> closedRecord()
+{
+    return std::vector<std::string>(kRecordLines, std::string(kZeroLine));
+}
+
+std::vector<std::string> fullJobLines(const FullJob &job)
+{
+    std::vector<std::string> lines;
+    append(lines, job.hole1 ? holeRecord(job.plate, *job.hole1) : closedRecord());
+    lines.emplace_back(kRecordSeparator);
+    append(lines, job.hole2 ? holeRecord(job.plate, *job.hole2) : closedRecord());
+    if (job.circle) {
+        lines.emplace_back(kCircleSeparator);
+        append(lines, circleRecord(job.plate, *job.circle));
+    } else {
+        lines.emplace_back(kRecordSeparator);
+        append(lines, closedRecord());
+    }
+    lines.emplace_back(kEndMarker);
+    return lines;
+}
+
+FullJobReader::FullJobReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+std::optional<LoadStep> FullJobReader::next()
+{
+    while (!finished_) {
+        if (n_ == 0 || part_ == 5) {
+            if (static_cast<std::size_t>(n_) == lines_.size()) {
+                finished_ = true;
+                break;
+            }
+            ++n_;
+            part_ = 0;
+            loadText_ += lines_[n_ - 1];
+            // Every record carries the plate values, but a slot that was not
+            // open when the job was saved has "0" in their place: applying
+            // those would collapse the work area and squeeze the loaded
+            // holes. So the plate values come from the first record that is
+            // not thirteen "0" lines, that is the first open slot's, and are
+            // applied as that record is read; a file without an open slot
+            // leaves the origin, plate Z and track bars as they are.
+            for (int slot = 0; slot < 3; ++slot)
+                if (n_ == kRecordStart[slot] && plateSlot_ < 0 && !isClosedRecord(slot))
+                    plateSlot_ = slot;
+        }
+        const int part = part_++;
+        const std::string &line = lines_[n_ - 1];
+        if (part == actionPart(n_)) {
+            if (std::optional<LoadStep> step = action())
+                return step;
+        } else if (part == 1 && line == kEndMarker) {
+            finished_ = true;
+            return marker(LoadStep::Kind::EndMarker);
+        } else if (part == 3 && line == kCircleSeparator) {
+            return marker(LoadStep::Kind::OpenCircle);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadStep> FullJobReader::action()
+{
+    const int slot = slotOfLine(n_);
+    const int r = n_ - kRecordStart[slot] + 1;
+    const std::string &line = lines_[n_ - 1];
+    // The circle's record repeats X and Y on its lines 9 and 10, so its far
+    // corner comes two lines later than a hole's.
+    const int widthLine = slot == 2 ? 11 : 9;
+    if (r <= 5)
+        return plateValue(slot, r);
+    if (r == 6)
+        return set(Target::X, slot, line);
+    if (r == 7)
+        return set(Target::Y, slot, line);
+    if (r == 8)
+        return set(Target::Z, slot, differenceLine(line, recordLine(slot, 3)));
+    if (r == widthLine)
+        return set(Target::Width, slot, differenceLine(line, recordLine(slot, 6)));
+    if (r == widthLine + 1)
+        return set(Target::Height, slot, differenceLine(line, recordLine(slot, 7)));
+    return std::nullopt;
+}
+
+std::optional<LoadStep> FullJobReader::plateValue(int slot, int r)
+{
+    if (slot != plateSlot_)
+        return std::nullopt;
+    const std::string &line = lines_[n_ - 1];
+    switch (r) {
+    case 1:
+        return set(Target::OriginX, slot, line);
+    case 2:
+        return set(Target::OriginY, slot, line);
+    case 3:
+        return set(Target::PlateZ, slot, line);
+    default: {
+        LoadStep step = set(r == 4 ? Target::FarX : Target::FarY, slot, line);
+        step.position = strToInt(line);
+        return step;
+    }
+    }
+}
+
+const std::string &FullJobReader::recordLine(int slot, int r) const
+{
+    return lines_[kRecordStart[slot] + r - 2];
+}
+
+bool FullJobReader::isClosedRecord(int slot) const
+{
+    const std::size_t start = kRecordStart[slot] - 1;
+    // Stops at the first line that is not "0", so never beyond an end marker.
+    for (std::size_t i = start; i < start + kRecordLines; ++i)
+        if (i >= lines_.size() || lines_[i] != kZeroLine)
+            return false;
+    return true;
+}
+
+} // namespace perciva::jobfile

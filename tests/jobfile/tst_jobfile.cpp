@@ -1,0 +1,690 @@
+// SAVE and LOAD as a user meets them: the job on screen written to a chosen
+// folder and name, and a job file read back into the edits, track bars and
+// circle, with the chains a user's typing would run.
+
+#include "fixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+QByteArray lf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
+QStringList zeros(int count)
+{
+    return QStringList(count, QStringLiteral("0"));
+}
+
+// The job file of the worked example: hole slot 1 and the circle open.
+const QStringList kWorkedExample =
+    QStringList{"10", "20", "5", "270", "150", "30", "40", "8", "80", "60", "30", "40", "0", "---"}
+    + zeros(13)
+    + QStringList{"+++", "10",  "20", "5",   "270", "150", "100", "60", "7",
+                  "100", "60",  "140", "100", "100", "60",  "0",   "..."};
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Whether a message matches the pattern, with "%1" standing for the path.
+bool matches(const QString &pattern, const QString &path, const QString &message)
+{
+    QString expanded = pattern;
+    expanded.replace(QStringLiteral("%1"), QRegularExpression::escape(path));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expanded),
+                              QRegularExpression::DotMatchesEverythingOption)
+        .match(message)
+        .hasMatch();
+}
+
+// Press SAVE with the folder and name answers given (nothing: Cancel).
+void save(Program &p, const std::optional<QString> &folder, const std::optional<QString> &name)
+{
+    p.dialogs.folderAnswers.push_back(folder);
+    p.dialogs.inputAnswers.push_back(name);
+    QTest::mouseClick(p.f.SpeedButton2, Qt::LeftButton);
+}
+
+void load(Program &p, const QString &path)
+{
+    p.dialogs.fileAnswers.push_back(path);
+    QTest::mouseClick(p.f.SpeedButton3, Qt::LeftButton);
+}
+
+// The worked example typed in: origin 10, 20, plate Z 5, track bars at their
+// ends, hole slot 1 and the circle open.
+void typeWorkedExample(Program &p)
+{
+    TFrame2 &f = p.f;
+    typeInto(f.xorigin, QStringLiteral("10"));
+    typeInto(f.yorigin, QStringLiteral("20"));
+    typeInto(f.zedit, QStringLiteral("5"));
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    const QStringList hole{"30", "40", "50", "20", "3"};
+    const QStringList circle{"100", "60", "40", "40", "2"};
+    for (int i = 0; i < 5; ++i)
+        typeInto(f.slotHole1().edits()[i], hole[i]);
+    f.openCircle(); // what DRAW A CIRCLE does before its pick
+    for (int i = 0; i < 5; ++i)
+        typeInto(f.slotCircle().edits()[i], circle[i]);
+}
+
+QStringList texts(const SlotControls &slot)
+{
+    QStringList t;
+    for (QLineEdit *e : slot.edits())
+        t << e->text();
+    return t;
+}
+
+// Until the guard goes, writes beyond `bytes` fail as on a full disk.
+struct FileSizeLimit {
+    rlimit saved{};
+    void (*savedHandler)(int);
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+};
+
+// Run `act` on the first visible top-level dialog of type D once it shows.
+template <class D>
+void whenShown(std::function<void(D *)> act, int triesLeft = 250)
+{
+    QTimer::singleShot(20, [act, triesLeft] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<D *>(w); d && d->isVisible())
+                return act(d);
+        if (triesLeft > 0)
+            whenShown<D>(act, triesLeft - 1);
+    });
+}
+
+void clickAccept(QDialog *d)
+{
+    auto *box = d->findChild<QDialogButtonBox *>();
+    QVERIFY(box);
+    for (QAbstractButton *b : box->buttons())
+        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+            QVERIFY(b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    QFAIL("no accept button");
+}
+
+// In a non-native file dialog, go to `folder` and type `name` into its name
+// edit, then accept. The dialog lists a folder in the background and selects
+// what matches the typed text as it goes, so the folder is entered first and
+// only a name is typed.
+void answerFileDialog(const QString &folder, const QString &name, std::function<void()> then = {})
+{
+    whenShown<QFileDialog>([folder, name, then](QFileDialog *d) {
+        d->setDirectory(folder);
+        auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        clickAccept(d);
+        if (d->isVisible())
+            d->reject(); // not accepted: let the test fail instead of waiting
+        if (then)
+            then();
+    });
+}
+
+} // namespace
+
+class JobFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveWorkedExampleByteForByte();
+    void loadWorkedExample();
+    void saveWithNothingOpen();
+    void spacesAreRemovedFirstAndRunTheOriginChains();
+    void leadingZerosStayInTextLinesOnly();
+    void fileName_data();
+    void fileName();
+    void cancelledFolderWritesNothing();
+    void secondSaveReplacesTheFirst();
+    void refusedValueStopsSaveBeforeAnyDialog_data();
+    void refusedValueStopsSaveBeforeAnyDialog();
+    void failedSaveKeepsWhatWasThere_data();
+    void failedSaveKeepsWhatWasThere();
+    void loadWithoutEndMarker();
+    void loadStopsAtARefusedLine();
+    void plateValuesComeFromTheFirstOpenRecord_data();
+    void plateValuesComeFromTheFirstOpenRecord();
+    void cancelledLoadChangesNothing();
+    void badFiles_data();
+    void badFiles();
+    void realFileDialogs();
+};
+
+void JobFileTest::saveWorkedExampleByteForByte()
+{
+    QTemporaryDir dir;
+    Program p;
+    typeWorkedExample(p);
+    save(p, dir.path(), QStringLiteral("example"));
+
+    QCOMPARE(readBytes(dir.filePath("example.tavex")), lf(kWorkedExample));
+    QCOMPARE(p.dialogs.folderDialogs, 1);
+    QCOMPARE(p.dialogs.inputs.size(), 1);
+    QCOMPARE(p.dialogs.inputs[0].caption, QStringLiteral("Filename"));
+    QCOMPARE(p.dialogs.inputs[0].prompt, QStringLiteral("Chose a filename for the file :"));
+    QCOMPARE(p.dialogs.inputs[0].defaultText, QString());
+    QCOMPARE(p.f.input, QStringLiteral("example"));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void JobFileTest::loadWorkedExample()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("example.tavex");
+    QVERIFY(writeBytes(path, lf(kWorkedExample)));
+    Program p;
+    TFrame2 &f = p.f;
+    load(p, path);
+
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(p.dialogs.fileFilters, QStringList{"Fichiers slicer TVX (*.tavex)|*.tavex"});
+    QCOMPARE(f.OpenDialog1.fileName, path);
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "50", "20", "3"}));
+    QCOMPARE(texts(f.slotHole2()), (QStringList{"0", "0", "0", "0", "0"}));
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"100", "60", "40", "40", "2"}));
+    // The plate values ran their chains.
+    QCOMPARE(f.xorigin->text(), QStringLiteral("10"));
+    QCOMPARE(f.yorigin->text(), QStringLiteral("20"));
+    QCOMPARE(f.zedit->text(), QStringLiteral("5"));
+    QCOMPARE(f.TrackBar1->value(), 270);
+    QCOMPARE(f.TrackBar2->value(), 150);
+    QCOMPARE(f.Edit1->text(), QStringLiteral("260"));
+    QCOMPARE(f.Edit2->text(), QStringLiteral("130"));
+    QCOMPARE(f.Shape1->geometry(), QRect(260, 192, 520, 260));
+    // The circle is open, hole slot 1 stays closed; the memo gets nothing.
+    for (QLineEdit *e : f.slotCircle().edits()) {
+        QVERIFY(e->isEnabled());
+        QCOMPARE(e->y(), f.circle->y() - 30);
+    }
+    QVERIFY(!f.circle->isEnabled());
+    QVERIFY(f.delcircle->isEnabled());
+    QVERIFY(!f.xtrou->isEnabled());
+    QVERIFY(f.trou1->isHidden());
+    QCOMPARE(f.Memo1->toPlainText(), QString());
+
+    // What was loaded saves to the same bytes (with hole slot 1 opened).
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    save(p, dir.path(), QStringLiteral("again"));
+    QCOMPARE(readBytes(dir.filePath("again.tavex")), lf(kWorkedExample));
+    // The open dialog offers the file chosen last time.
+    load(p, path);
+    QCOMPARE(p.dialogs.fileDefaults, (QStringList{QString(), path}));
+}
+
+void JobFileTest::saveWithNothingOpen()
+{
+    QTemporaryDir dir;
+    Program p;
+    QCOMPARE(p.f.ytroufin1->text(), QStringLiteral(" 0"));
+    save(p, dir.path(), QStringLiteral("empty"));
+    const QByteArray bytes = readBytes(dir.filePath("empty.tavex"));
+    QCOMPARE(bytes, lf(zeros(13) + QStringList{"---"} + zeros(13) + QStringList{"---"} + zeros(13)
+                       + QStringList{"..."}));
+    QCOMPARE(bytes.count('\n'), 42);
+    QVERIFY(!bytes.contains('\r'));
+    // " 0" lost its space.
+    QCOMPARE(p.f.ytroufin1->text(), QStringLiteral("0"));
+    QCOMPARE(p.f.ytroufin2->text(), QStringLiteral("0"));
+}
+
+void JobFileTest::spacesAreRemovedFirstAndRunTheOriginChains()
+{
+    QTemporaryDir dir;
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    // Pasted texts with spaces; "2 0" is no number, so its chain refuses it.
+    f.xorigin->setText(QStringLiteral("2 0"));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    f.ytroufin1->setText(QStringLiteral(" 1 5 "));
+    f.ztrou->setText(QStringLiteral("4 "));
+    save(p, dir.path(), QStringLiteral("spaces"));
+
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QCOMPARE(f.xorigin->text(), QStringLiteral("20"));
+    QCOMPARE(f.Edit1->text(), QStringLiteral("250")); // the origin chain ran
+    QCOMPARE(f.Shape1->geometry(), QRect(280, 152, 500, 300));
+    QCOMPARE(f.ytroufin1->text(), QStringLiteral("15"));
+    QCOMPARE(f.ztrou->text(), QStringLiteral("4"));
+    const QList<QByteArray> lines = readBytes(dir.filePath("spaces.tavex")).split('\n');
+    QCOMPARE(lines[0], "20");
+    QCOMPARE(lines[7], "4");   // plate Z 0 + Z 4
+    QCOMPARE(lines[14], "20"); // hole slot 2's record carries the plate values too
+    QCOMPARE(lines[23], "15"); // Y 0 + Y2 15
+}
+
+void JobFileTest::leadingZerosStayInTextLinesOnly()
+{
+    QTemporaryDir dir;
+    Program p;
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    typeInto(p.f.xtrou, QStringLiteral("007"));
+    typeInto(p.f.xtroufin, QStringLiteral("3"));
+    save(p, dir.path(), QStringLiteral("zeros"));
+    const QList<QByteArray> lines = readBytes(dir.filePath("zeros.tavex")).split('\n');
+    QCOMPARE(lines[5], "007"); // line 6
+    QCOMPARE(lines[8], "10");  // line 9: X + X2
+    QCOMPARE(lines[10], "7");  // line 11
+    QCOMPARE(p.f.xtrou->text(), QStringLiteral("007"));
+}
+
+void JobFileTest::fileName_data()
+{
+    QTest::addColumn<std::optional<QString>>("folder"); // relative to the temporary folder
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("typed") << std::optional<QString>("") << std::optional<QString>("job")
+                           << "job.tavex" << "job";
+    QTest::newRow("with extension")
+        << std::optional<QString>("") << std::optional<QString>("job.tavex") << "job.tavex.tavex"
+        << "job.tavex";
+    QTest::newRow("empty") << std::optional<QString>("") << std::optional<QString>("")
+                           << "data.tavex" << "data";
+    QTest::newRow("cancelled") << std::optional<QString>("") << std::optional<QString>()
+                               << "data.tavex" << "data";
+    QTest::newRow("in a sub-folder")
+        << std::optional<QString>("/sub") << std::optional<QString>("a b") << "sub/a b.tavex"
+        << "a b";
+    // An empty folder name is the working directory.
+    QTest::newRow("no folder name") << std::optional<QString>() << std::optional<QString>("here")
+                                    << "here.tavex" << "here";
+}
+
+void JobFileTest::fileName()
+{
+    QFETCH(std::optional<QString>, folder);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, written);
+    QFETCH(QString, input);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QString workingDirectory = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Program p;
+    save(p, folder ? dir.path() + *folder : QString(), answer);
+    QDir::setCurrent(workingDirectory);
+
+    QCOMPARE(p.f.input, input);
+    QCOMPARE(readBytes(dir.filePath(written)).count('\n'), 42);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files += QDir(dir.filePath("sub")).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void JobFileTest::cancelledFolderWritesNothing()
+{
+    QTemporaryDir dir;
+    Program p;
+    p.dialogs.folderAnswers.push_back(std::nullopt);
+    QTest::mouseClick(p.f.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(p.dialogs.folderDialogs, 1);
+    QVERIFY(p.dialogs.inputs.isEmpty());
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(p.f.ytroufin1->text(), QStringLiteral("0")); // spaces went first all the same
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void JobFileTest::secondSaveReplacesTheFirst()
+{
+    QTemporaryDir dir;
+    Program p;
+    typeWorkedExample(p);
+    save(p, dir.path(), QStringLiteral("job"));
+    QCOMPARE(readBytes(dir.filePath("job.tavex")).count('\n'), 44);
+    typeInto(p.f.xtrou, QStringLiteral("31"));
+    save(p, dir.path(), QStringLiteral("job"));
+    QStringList second = kWorkedExample;
+    second[5] = "31";  // X
+    second[8] = "81";  // X + X2
+    second[10] = "31"; // the return corner
+    QCOMPARE(readBytes(dir.filePath("job.tavex")), lf(second));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.tavex"});
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QVERIFY(p.dialogs.messages.isEmpty()); // no question before replacing
+}
+
+void JobFileTest::refusedValueStopsSaveBeforeAnyDialog_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("hole Z empty") << "ztrou" << "" << "\"\" is an invalid integer";
+    QTest::newRow("circle Z empty") << "ztrou2" << "" << "\"\" is an invalid integer";
+    QTest::newRow("plate Z empty") << "zedit" << "" << "\"\" is an invalid integer";
+    QTest::newRow("hole X2 beyond 32 bits")
+        << "xtroufin" << "2147483648" << "\"2147483648\" is an invalid integer";
+    QTest::newRow("circle Y empty") << "ytrou2" << "" << "\"\" is an invalid integer";
+}
+
+void JobFileTest::refusedValueStopsSaveBeforeAnyDialog()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    Program p;
+    typeWorkedExample(p);
+    typeInto(p.f.findChild<QLineEdit *>(edit), text);
+    save(p, dir.path(), QStringLiteral("job"));
+    QCOMPARE(p.dialogs.errors, QStringList{error});
+    QCOMPARE(p.dialogs.folderDialogs, 0);
+    QVERIFY(p.dialogs.inputs.isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QCOMPARE(p.f.ytroufin1->text(), QStringLiteral("0")); // the spaces are gone all the same
+}
+
+void JobFileTest::failedSaveKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("folder"); // inside the temporary folder
+    QTest::addColumn<QString>("inTheWay");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("error");
+
+    // The old job file stays whole when the new one cannot be written out.
+    QTest::newRow("disk full") << "" << "job.tavex" << true
+                               << "Unable to write file \"%1/job.tavex\": .+";
+    QTest::newRow("folder in the way") << "" << "job.tavex/keep" << false
+                                       << "Unable to create file \"%1/job.tavex\": .+";
+    QTest::newRow("folder is a file") << "/plain" << "plain" << false
+                                      << "Unable to create file \"%1/plain/job.tavex\": .+";
+}
+
+void JobFileTest::failedSaveKeepsWhatWasThere()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, inTheWay);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(inTheWay)).path()));
+    const QByteArray old = "the old job\n";
+    QVERIFY(writeBytes(dir.filePath(inTheWay), old));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    Program p;
+    typeWorkedExample(p);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(old.size());
+        save(p, dir.path() + folder, QStringLiteral("job"));
+    }
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(matches(error, dir.path(), p.dialogs.errors[0]), qPrintable(p.dialogs.errors[0]));
+    QCOMPARE(readBytes(dir.filePath(inTheWay)), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(p.aborts, 0);
+}
+
+void JobFileTest::loadWithoutEndMarker()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.tavex");
+    // Hole slot 1's record only, CR LF line ends; X beyond the work area.
+    const QStringList lines{"0", "0", "7", "270", "150", "300", "1", "9", "310", "6", "0"};
+    QVERIFY(writeBytes(path, lines.join("\r\n").toUtf8() + "\r\n"));
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.Memo1->setPlainText(QStringLiteral("earlier"));
+    load(p, path);
+
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("earlier\n0072701503001931060"));
+    // Loaded (Z 9 - 7, X2 310 - 300, Y2 6 - 1), then fitted by validate.
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"270", "1", "0", "5", "2"}));
+    QCOMPARE(f.trou1->geometry(), QRect(780, 154, 0, 10));
+    QCOMPARE(f.trou1->text(), QStringLiteral("2"));
+}
+
+void JobFileTest::loadStopsAtARefusedLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.tavex");
+    QStringList lines = kWorkedExample;
+    lines[8] = QStringLiteral("x");
+    QVERIFY(writeBytes(path, lf(lines)));
+    Program p;
+    TFrame2 &f = p.f;
+    load(p, path);
+    QCOMPARE(p.dialogs.errors, QStringList{"\"x\" is an invalid integer"});
+    // Lines 1 to 8 took effect, nothing after line 9.
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "0", "0", "3"}));
+    QCOMPARE(f.Edit1->text(), QStringLiteral("260"));
+    QVERIFY(!f.xtrou2->isEnabled());
+    QVERIFY(f.circle->isEnabled());
+    QCOMPARE(f.Memo1->toPlainText(), QString());
+}
+
+void JobFileTest::plateValuesComeFromTheFirstOpenRecord_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("plate"); // xorigin, yorigin, zedit, the two bars
+
+    const QStringList hole2{"12", "8", "6", "200", "100", "4", "5", "9", "14", "16", "4", "5", "0"};
+    QTest::newRow("only hole slot 2")
+        << zeros(13) + QStringList{"---"} + hole2 + QStringList{"---"} + zeros(13)
+               + QStringList{"..."}
+        << QStringList{"12", "8", "6", "200", "100"};
+    const QStringList circle{"7", "9", "1", "90", "80", "1", "1", "3", "1", "1", "3", "3", "1", "1", "0"};
+    QTest::newRow("only the circle")
+        << zeros(13) + QStringList{"---"} + zeros(13) + QStringList{"+++"} + circle
+               + QStringList{"..."}
+        << QStringList{"7", "9", "1", "90", "80"};
+    QTest::newRow("nothing open")
+        << zeros(13) + QStringList{"---"} + zeros(13) + QStringList{"---"} + zeros(13)
+               + QStringList{"..."}
+        << QStringList{"67", "37", "3", "202", "112"};
+}
+
+void JobFileTest::plateValuesComeFromTheFirstOpenRecord()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, plate);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plate.tavex");
+    QVERIFY(writeBytes(path, lf(lines)));
+    Program p;
+    TFrame2 &f = p.f;
+    QTest::mouseClick(f.center, Qt::LeftButton);
+    typeInto(f.zedit, QStringLiteral("3"));
+    load(p, path);
+
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE((QStringList{f.xorigin->text(), f.yorigin->text(), f.zedit->text(),
+                          QString::number(f.TrackBar1->value()),
+                          QString::number(f.TrackBar2->value())}),
+             plate);
+    // The work area follows them through the chains.
+    const int ox = plate[0].toInt(), oy = plate[1].toInt();
+    QCOMPARE(f.Edit1->text(), QString::number(plate[3].toInt() - ox));
+    QCOMPARE(f.Shape1->geometry(), QRect(240 + 2 * ox, 152 + 2 * oy, 2 * (plate[3].toInt() - ox),
+                                         2 * (plate[4].toInt() - oy)));
+}
+
+void JobFileTest::cancelledLoadChangesNothing()
+{
+    Program p;
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    QTest::mouseClick(p.f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(p.dialogs.fileFilters.size(), 1);
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(p.f.ytroufin1->text(), QStringLiteral(" 0"));
+    QCOMPARE(p.f.OpenDialog1.fileName, QString());
+    QCOMPARE(p.f.Memo1->toPlainText(), QString());
+}
+
+void JobFileTest::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // nothing: no such file
+    QTest::addColumn<QString>("error");    // pattern, %1 the file's path
+    QTest::addColumn<QString>("xorigin");  // after the load
+    QTest::addColumn<int>("memoLength");
+
+    const QString invalid = QStringLiteral("\".*\" is an invalid integer");
+    QTest::newRow("missing") << QByteArray() << "Unable to open file \"%1\": .+" << "0" << 0;
+    QByteArray binary(64 * 1024, '\0');
+    quint32 seed = 12345;
+    for (char &c : binary) {
+        seed = seed * 1103515245 + 12345;
+        c = char(seed >> 24);
+    }
+    // A line that fails is left in the edit it went to, as far as the edit holds it.
+    // The message names the line; what the error box shows of it ends at its
+    // first NUL byte.
+    QTest::newRow("binary") << binary << QStringLiteral("\".*")
+                            << QString::fromUtf8(binary.left(binary.indexOf('\n'))).left(32767)
+                            << 0;
+    QTest::newRow("megabyte first line")
+        << QByteArray(1 << 20, '7') + '\n' << invalid << QString(32767, '7') << 0;
+    // Line 11 has no action, so a file without end marker shows it in the memo.
+    QTest::newRow("megabyte line shown")
+        << lf(QStringList{"0", "0", "0", "270", "150", "0", "0", "0", "0", "0"})
+               + QByteArray(1 << 20, 'x') + '\n'
+        << QString() << "0" << 14 + (1 << 20);
+    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe" "1\n2\n") << invalid
+                               << QStringLiteral("\ufffd\ufffd" "1") << 0;
+    QTest::newRow("beyond 32 bits") << lf({"5", "6", "7", "4294967296", "9"})
+                                    << "\"4294967296\" is an invalid integer" << "5" << 0;
+    QTest::newRow("only separators") << lf(QStringList(50, "---")) << "\"---\" is an invalid integer"
+                                     << "---" << 0;
+    QTest::newRow("too large") << QByteArray(5 << 20, '\n') << "Unable to read file \"%1\": .+"
+                               << "0" << 0;
+}
+
+void JobFileTest::badFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(QString, xorigin);
+    QFETCH(int, memoLength);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.tavex");
+    if (!bytes.isEmpty())
+        QVERIFY(writeBytes(path, bytes));
+    Program p;
+    load(p, path);
+    if (error.isEmpty()) {
+        QVERIFY(p.dialogs.errors.isEmpty());
+    } else {
+        QCOMPARE(p.dialogs.errors.size(), 1);
+        QVERIFY2(matches(error, path, p.dialogs.errors[0]),
+                 qPrintable(p.dialogs.errors[0].left(100) + " ... " + p.dialogs.errors[0].right(100)));
+    }
+    QCOMPARE(p.f.xorigin->text(), xorigin);
+    QCOMPARE(p.f.Memo1->toPlainText().size(), memoLength);
+    QCOMPARE(p.aborts, 0);
+    // The program goes on: a good file loads afterwards.
+    QVERIFY(writeBytes(path, lf(kWorkedExample)));
+    load(p, path);
+    QCOMPARE(p.f.ztrou2->text(), QStringLiteral("2"));
+}
+
+// Qt's own (non-native) dialogs, driven as a user would: a folder and a name
+// typed for SAVE, the file typed for LOAD.
+void JobFileTest::realFileDialogs()
+{
+    QTemporaryDir dir;
+    QtDialogs dialogs;
+    dialogs.setNativeFileDialogs(false);
+    TForm1 form(dialogs);
+    dialogs.setParent(&form);
+    TFrame2 &f = *form.Frame21;
+    int errors = 0;
+    f.setAbortAction([&] { ++errors; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    typeInto(f.xtrou, QStringLiteral("12"));
+    typeInto(f.ztrou, QStringLiteral("4"));
+    QDir parent(dir.path());
+    QVERIFY(parent.cdUp());
+    answerFileDialog(parent.path(), QFileInfo(dir.path()).fileName(), [] {
+        whenShown<QInputDialog>([](QInputDialog *d) {
+            auto *edit = d->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            QTest::keyClicks(edit, QStringLiteral("real"));
+            clickAccept(d);
+        });
+    });
+    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    const QString path = dir.filePath("real.tavex");
+    const QList<QByteArray> lines = readBytes(path).split('\n');
+    QCOMPARE(lines.size(), 43);
+    QCOMPARE(lines[5], "12");
+    QCOMPARE(lines[7], "4");
+    QCOMPARE(f.input, QStringLiteral("real"));
+
+    typeInto(f.xtrou, QStringLiteral("99"));
+    typeInto(f.ztrou, QStringLiteral("1"));
+    answerFileDialog(dir.path(), QStringLiteral("real.tavex"));
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(f.OpenDialog1.fileName, path);
+    QCOMPARE(f.xtrou->text(), QStringLiteral("12"));
+    QCOMPARE(f.ztrou->text(), QStringLiteral("4"));
+    QCOMPARE(errors, 0);
+}
+
+QTEST_MAIN(JobFileTest)
+#include "tst_jobfile.moc"
