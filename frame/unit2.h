@@ -175,7 +175,6 @@ private:
     // split between two reads stays whole.
     void appendToLog(const QByteArray &bytes);
     void addLogLine(const QString &line);
-    void insertIntoLog(QString text);
     QStringDecoder logDecoder{QStringDecoder::Utf8};
     bool logEndsWithCR = false;
 

@@ -1,9 +1,12 @@
 #pragma once
 // What the machine link's handlers share: sending tokens, the jog trace, the
-// controls that connecting enables, and the waiting state.
+// controls that connecting enables, the log and the waiting state.
 
 #include "framing.h"
 #include "jog.h"
+
+class QPlainTextEdit;
+class QString;
 
 namespace perciva {
 
@@ -27,6 +30,12 @@ void drawMove(TImage &trace, int xhere, int yhere, JogStep step);
 
 // The jog arrows, Z up and down and O/I, in the order connecting enables them.
 void enableJogControls(TFrame2 &f, bool enabled);
+
+// Appends text at the end of the log without moving what the user reads:
+// the view stays where it was unless it showed the end, and the user's caret
+// and selection stay put. The time it takes grows with the text appended, not
+// with the log.
+void appendAtEnd(QPlainTextEdit &log, const QString &text);
 
 // The waiting state: "Waiting for task end" over the control panel, START
 // disabled, until the machine sends something (or the user stops waiting).

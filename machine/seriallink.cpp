@@ -41,6 +41,35 @@ void leaveWaiting(TFrame2 &f)
     f.Panel2->hide();
 }
 
+void appendAtEnd(QPlainTextEdit &log, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    QScrollBar *vertical = log.verticalScrollBar();
+    QScrollBar *horizontal = log.horizontalScrollBar();
+    const bool followEnd = vertical->value() == vertical->maximum();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    const QTextCursor user = log.textCursor();
+    const int anchor = user.anchor();
+    const int position = user.position();
+
+    QTextCursor end(log.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+
+    // A caret or selection touching the end would have moved with the text.
+    const QTextCursor moved = log.textCursor();
+    if (moved.anchor() != anchor || moved.position() != position) {
+        QTextCursor kept(log.document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        log.setTextCursor(kept);
+    }
+    horizontal->setValue(left);
+    vertical->setValue(followEnd ? vertical->maximum() : top);
+}
+
 } // namespace machine
 
 void TFrame2::Test(QObject *)
@@ -107,42 +136,14 @@ void TFrame2::appendToLog(const QByteArray &bytes)
     if (logEndsWithCR && text.startsWith(QLatin1Char('\n')))
         text.remove(0, 1);
     logEndsWithCR = endsWithCR;
-    insertIntoLog(std::move(text));
+    machine::appendAtEnd(*Memo2, text);
 }
 
 void TFrame2::addLogLine(const QString &line)
 {
     const bool startsLine = Memo2->document()->lastBlock().text().isEmpty();
-    insertIntoLog((startsLine ? QString() : QStringLiteral("\n")) + line + QLatin1Char('\n'));
-}
-
-void TFrame2::insertIntoLog(QString text)
-{
-    if (text.isEmpty())
-        return;
-    QScrollBar *vertical = Memo2->verticalScrollBar();
-    QScrollBar *horizontal = Memo2->horizontalScrollBar();
-    const bool followEnd = vertical->value() == vertical->maximum();
-    const int top = vertical->value();
-    const int left = horizontal->value();
-    const QTextCursor user = Memo2->textCursor();
-    const int anchor = user.anchor();
-    const int position = user.position();
-
-    QTextCursor end(Memo2->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
-
-    // A caret or selection touching the end would have moved with the text.
-    const QTextCursor moved = Memo2->textCursor();
-    if (moved.anchor() != anchor || moved.position() != position) {
-        QTextCursor kept(Memo2->document());
-        kept.setPosition(anchor);
-        kept.setPosition(position, QTextCursor::KeepAnchor);
-        Memo2->setTextCursor(kept);
-    }
-    horizontal->setValue(left);
-    vertical->setValue(followEnd ? vertical->maximum() : top);
+    machine::appendAtEnd(*Memo2, (startsLine ? QString() : QStringLiteral("\n")) + line +
+                                      QLatin1Char('\n'));
 }
 
 } // namespace perciva
