@@ -2,12 +2,11 @@
 
 #include "unit2.h"
 
-#include "errors.h"
+#include "jobio.h"
 #include "lazserial.h"
 #include "machinelink.h"
 #include "textlines.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -43,19 +42,12 @@ void TFrame2::ToggleBox1Click(QObject *)
         return;
     OpenDialog1.fileName = *chosen;
 
-    // The file's bytes as they are: a line goes out exactly as it is stored.
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("Cannot open file \"" + chosen->toStdString() + "\": " +
-                        file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError("Cannot read file \"" + chosen->toStdString() + "\": " +
-                        file.errorString().toStdString());
-    file.close();
+    // The file's bytes as they are (the reading LOAD uses): a line goes out
+    // exactly as it is stored.
+    const std::string bytes = jobfile::readJobFile(*chosen);
 
     std::string logText;
-    for (const std::string &line : jobfile::splitLines(std::string_view(bytes.data(), bytes.size()))) {
+    for (const std::string &line : jobfile::splitLines(bytes)) {
         logText += line;
         machine::send(*LazCom, {line});
     }

@@ -227,7 +227,7 @@ void ExecutionTest::executeOfAMissingFileShowsTheFileError()
     const QString missing = files.dir.filePath(QStringLiteral("gone.tavex"));
     ::execute(p, missing);
     QCOMPARE(p.dialogs.errors.size(), 1);
-    QVERIFY2(p.dialogs.errors[0].startsWith("Cannot open file \"" + missing + "\""),
+    QVERIFY2(p.dialogs.errors[0].startsWith("Unable to open file \"" + missing + "\""),
              qPrintable(p.dialogs.errors[0]));
     QCOMPARE(logText(p), QString());
     markEnd(p);
