@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 status=0
-for edition in full; do
+for edition in full reduced; do
   echo "== $edition edition"
   cmake -S . -B "build/test-$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON >/dev/null
   cmake --build "build/test-$edition"
