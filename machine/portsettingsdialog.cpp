@@ -51,6 +51,7 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     device = choice(this, "device");
     device->setEditable(true);
     device->setInsertPolicy(QComboBox::NoInsert);
+    device->setMinimumContentsLength(24); // room for /dev/serial/by-id/... names
     QStringList found;
     for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
         found << port.systemLocation();
