@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <functional>
 
@@ -47,6 +48,16 @@ public:
     {
         QTest::mousePress(p_.f.Shape1, button, {}, p_.f.Shape1->mapFromGlobal(QCursor::pos()));
         QTest::mouseRelease(p_.f.Shape1, button, {}, p_.f.Shape1->mapFromGlobal(QCursor::pos()));
+    }
+
+    // A press where the pointer is, delivered by the window like a real one:
+    // it reaches whatever takes presses there.
+    void pressThroughTheWindow()
+    {
+        QWindow *window = p_.form.windowHandle();
+        const QPoint inWindow = window->mapFromGlobal(QCursor::pos());
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow);
     }
 
     bool finished() const { return actions_.empty() && !posted_; }

@@ -50,6 +50,8 @@ private slots:
     void target();
     void doublePressInOnePass();
     void pressOnTheMarkerCountsOnTheWorkArea();
+    void pressOutsideTheWorkAreaDoesNotCount();
+    void pressesBetweenPicksOnlyCount();
     void nestedPick_data();
     void nestedPick();
     void conversionErrorDuringTheSecondWait();
@@ -254,17 +256,12 @@ void PickTest::pressOnTheMarkerCountsOnTheWorkArea()
     QTest::mouseClick(f.ok, Qt::LeftButton);
     p.dialogs.inputAnswers.push_back(QStringLiteral("3"));
     bool pointerOnMarker = false;
-    auto pressThroughTheWindow = [&] {
-        const QPoint inWindow = p.form.windowHandle()->mapFromGlobal(QCursor::pos());
-        QTest::mousePress(p.form.windowHandle(), Qt::LeftButton, {}, inWindow);
-        QTest::mouseRelease(p.form.windowHandle(), Qt::LeftButton, {}, inWindow);
-    };
     PickScript script(p);
     script.moveTo(60, 70)
         .then([&] {
             const QPoint pointer = f.trou1->parentWidget()->mapFromGlobal(QCursor::pos());
             pointerOnMarker = f.trou1->isVisible() && f.trou1->geometry().contains(pointer);
-            pressThroughTheWindow();
+            script.pressThroughTheWindow();
         })
         .pressAt(80, 75);
 
@@ -273,6 +270,66 @@ void PickTest::pressOnTheMarkerCountsOnTheWorkArea()
     QVERIFY(script.finished());
     QVERIFY(pointerOnMarker);
     QCOMPARE(texts(f.slotHole1()), (QStringList{"60", "70", "20", "5", "3"}));
+}
+
+// On the grey plate beside the work area the pointer gives values outside
+// it, and a press there is not one on the work area.
+void PickTest::pressOutsideTheWorkAreaDoesNotCount()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    QTest::mouseClick(f.center, Qt::LeftButton);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    QStringList outside;
+    int pressesOutside = -1;
+    PickScript script(p);
+    script.moveTo(-20, -10)
+        .then([&] { script.pressThroughTheWindow(); })
+        .then([&] {
+            outside = texts(f.slotHole1()).mid(0, 2);
+            pressesOutside = f.onetime;
+        })
+        .then([&] {
+            script.pointAt(5, 5);
+            script.pressThroughTheWindow();
+        })
+        .then([&] {
+            script.pointAt(10, 12);
+            script.pressThroughTheWindow();
+        });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(outside, (QStringList{"-20", "-10"}));
+    QCOMPARE(pressesOutside, 0);
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"5", "5", "5", "7", "1"}));
+}
+
+// Presses on the work area with no pick running are counted and nothing else;
+// the next pick starts its count afresh.
+void PickTest::pressesBetweenPicksOnlyCount()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    PickScript idle(p);
+    idle.pointAt(30, 30);
+    idle.press(Qt::RightButton);
+    idle.press();
+    QCOMPARE(f.onetime, 2);
+    QCOMPARE(f.cursorpos, QCursor::pos());
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"0", "0", "0", "0", "0"}));
+    QCOMPARE(f.trou1->geometry(), QRect(264, 200, 1, 1));
+
+    p.dialogs.inputAnswers.push_back(QStringLiteral("2"));
+    PickScript script(p);
+    script.pressAt(3, 4).pressAt(13, 24);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"3", "4", "10", "20", "2"}));
 }
 
 // A pick started inside another one's wait runs to its end; the outer pick
