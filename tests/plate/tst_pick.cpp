@@ -452,6 +452,12 @@ void PickTest::closingTheWindowAbandonsThePick()
     openHoleSlots(p, 1);
     PickScript script(p);
     script.pressAt(20, 30).then([&] { p.form.close(); });
+    // Only a watchdog: a wait that went on after the close would end here,
+    // with the depth prompt that the checks below refuse.
+    QTimer::singleShot(60000, &p.form, [&] {
+        script.press();
+        script.press();
+    });
 
     QTest::mouseClick(f.Button1, Qt::LeftButton);
 
