@@ -19,6 +19,7 @@
 #include <QSerialPort>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace perciva {
 
