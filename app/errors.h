@@ -9,8 +9,11 @@
 namespace perciva {
 
 // Base of every error the user is shown in the error box.
+// Its message is kept whole (what() would stop at a NUL byte that a line of
+// a binary file may carry).
 struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string &text) : std::runtime_error(text), message(text) {}
+    std::string message;
 };
 
 // A text that the whole-number reading refuses.

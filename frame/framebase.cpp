@@ -53,6 +53,8 @@ void TFrameBase::report(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const Abandoned &) {
         return;
+    } catch (const Error &e) {
+        message = QString::fromUtf8(e.message.data(), qsizetype(e.message.size()));
     } catch (const std::exception &e) {
         message = QString::fromStdString(e.what());
     } catch (...) {

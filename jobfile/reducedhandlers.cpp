@@ -3,23 +3,19 @@
 
 #include "unit2.h"
 
-#include "errors.h"
+#include "jobio.h"
+#include "jobrecords.h"
 #include "reducedjob.h"
 #include "textlines.h"
 #include "wholenumber.h"
 
-#include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace perciva {
 
 using namespace jobfile;
 
 namespace {
-
-// A job file is a few hundred bytes; anything far larger is not one.
-constexpr qint64 kMaxJobFileSize = 4 * 1024 * 1024;
 
 std::string text(const QLineEdit *edit)
 {
@@ -50,37 +46,19 @@ void TFrame2::savefile(QObject *)
         open.push_back(holeTexts(slotHole1()));
     if (xtrou1->isEnabled())
         open.push_back(holeTexts(slotHole2()));
-    const std::string content = reducedJobText(plate, open);
-
-    // The old file is replaced only once the new one is completely written.
-    QSaveFile file(fileName());
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(content.data(), qint64(content.size())) != qint64(content.size())
-        || !file.commit())
-        throw FileError(QStringLiteral("Unable to create file \"%1\": %2")
-                            .arg(fileName(), file.errorString())
-                            .toStdString());
+    writeJobFile(fileName(), reducedJobText(plate, open));
 }
 
 void TFrame2::readfile(QObject *sender)
 {
-    QFile file(fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Unable to open file \"%1\": %2")
-                            .arg(fileName(), file.errorString())
-                            .toStdString());
-    if (file.size() > kMaxJobFileSize)
-        throw FileError(QStringLiteral("\"%1\" is not a job file: it is too large").arg(fileName()).toStdString());
-    const QByteArray bytes = file.read(kMaxJobFileSize + 1);
-    file.close();
-    const std::vector<std::string> lines = splitLines(std::string_view(bytes.constData(), bytes.size()));
+    const std::vector<std::string> lines = splitLines(readJobFile(fileName()));
 
     const SlotControls holes[] = {slotHole1(), slotHole2()};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         // The end marker is recognised before the line is applied, so that
         // the one-line file of a job with no open slot loads as nothing.
-        if (line == "...")
+        if (line == kEndMarker)
             return;
         const ReducedAction action = reducedLoadAction(int(i) + 1);
         const SlotControls &slot = holes[action.slot];

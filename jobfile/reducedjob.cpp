@@ -1,5 +1,6 @@
 #include "reducedjob.h"
 
+#include "jobrecords.h"
 #include "wholenumber.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ std::vector<std::string> reducedRecord(const ReducedPlate &plate, const ReducedH
     const std::int64_t backY = farY - strToInt(hole.y2);
     return {plate.originX, plate.originY, plate.plateZ, hole.x, hole.y,
             intToStr(depth), intToStr(farX), intToStr(farY), intToStr(backX), intToStr(backY),
-            "0"};
+            std::string(kZeroLine)};
 }
 
 std::string reducedJobText(const ReducedPlate &plate, const std::vector<ReducedHole> &openSlots)
@@ -23,15 +24,12 @@ std::string reducedJobText(const ReducedPlate &plate, const std::vector<ReducedH
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < openSlots.size(); ++i) {
         if (i > 0)
-            lines.emplace_back("---");
+            lines.emplace_back(kRecordSeparator);
         const std::vector<std::string> record = reducedRecord(plate, openSlots[i]);
         lines.insert(lines.end(), record.begin(), record.end());
     }
-    lines.emplace_back("...");
-    std::string text;
-    for (const std::string &line : lines)
-        text += line + kReducedLineEnd;
-    return text;
+    lines.emplace_back(kEndMarker);
+    return joinLines(lines, kReducedLineEnd);
 }
 
 ReducedAction reducedLoadAction(int n)

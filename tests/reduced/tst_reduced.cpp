@@ -296,7 +296,8 @@ void ReducedTest::failedSaveKeepsWhatWasThere()
     layOutExample(p.f);
     QTest::mouseClick(p.f.save, Qt::LeftButton);
     QCOMPARE(p.dialogs.errors.size(), 1);
-    QVERIFY2(p.dialogs.errors[0].startsWith("Unable to create file \"./test.txt\""), qPrintable(p.dialogs.errors[0]));
+    QVERIFY2(p.dialogs.errors[0].startsWith("Unable to") && p.dialogs.errors[0].contains("\"./test.txt\""),
+             qPrintable(p.dialogs.errors[0]));
     QVERIFY(QDir(QStringLiteral("test.txt/keep")).exists());
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
 }
