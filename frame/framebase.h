@@ -49,7 +49,6 @@ public:
         return f();
     }
 
-protected:
     // Connect a control's signal to a handler of the derived frame, through
     // the guard. The handler receives the control as its sender.
     template <class Frame, class Control, class Signal>

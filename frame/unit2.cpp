@@ -91,11 +91,7 @@ void TFrame2::buildSlicerTab()
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->place(8, 24, 361, 633);
     QWidget *trou = GroupBox1->client();
-    Label1 = label(trou, "Label1", QStringLiteral("X (mm)"), 16, 16);
-    Label2 = label(trou, "Label2", QStringLiteral("Y (mm)"), 80, 16);
-    Label3 = label(trou, "Label3", QStringLiteral("X2 (mm)"), 144, 16);
-    Label4 = label(trou, "Label4", QStringLiteral("Y2 (mm)"), 208, 16);
-    Label5 = label(trou, "Label5", QStringLiteral("Z (mm)"), 272, 16);
+    plate::buildColumnLabels(*this, trou);
 
     // Three rows of five edits lying on top of one another at start; the
     // circle's row first so that hole slot 1's lies above it.
@@ -156,6 +152,8 @@ void TFrame2::buildLogTab()
     Memo2 = new QPlainTextEdit(TabSheet2);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(-2, 0, 1218, 632);
+    // The log grows with everything the machine sends: keep no undo history.
+    Memo2->setUndoRedoEnabled(false);
 }
 
 void TFrame2::buildControlTab()
@@ -245,21 +243,11 @@ void TFrame2::buildControlTab()
 
 void TFrame2::wireEvents()
 {
-    wire(new_, &QPushButton::clicked, &TFrame2::trou);
-    wire(ok, &QPushButton::clicked, &TFrame2::validate);
-    wire(del, &QPushButton::clicked, &TFrame2::delClick);
-    wire(xorigin, &QLineEdit::textChanged, &TFrame2::xoriginchange);
-    wire(yorigin, &QLineEdit::textChanged, &TFrame2::yoriginchange);
-    wire(center, &QPushButton::clicked, &TFrame2::centerClick);
-    wire(Edit1, &QLineEdit::textChanged, &TFrame2::xchange);
-    wire(Edit2, &QLineEdit::textChanged, &TFrame2::ychange);
-    wire(TrackBar1, &QSlider::valueChanged, &TFrame2::xbar);
-    wire(TrackBar2, &QSlider::valueChanged, &TFrame2::ybar);
+    plate::wirePlateEditor(*this);
     wire(circle, &QPushButton::clicked, &TFrame2::circledraw);
     wire(delcircle, &QPushButton::clicked, &TFrame2::delecircle);
     wire(Button1, &QPushButton::clicked, &TFrame2::startpick);
     wire(Shape1, &TShape::mouseDown, &TFrame2::pickonscreen2);
-    wire(Image1, &TImage::clicked, &TFrame2::Image1Click);
     wire(SpeedButton1, &QToolButton::clicked, &TFrame2::newfile);
     wire(SpeedButton2, &QToolButton::clicked, &TFrame2::savefile);
     wire(SpeedButton3, &QToolButton::clicked, &TFrame2::readfile);
@@ -282,16 +270,6 @@ void TFrame2::wireEvents()
     wire(RadioButton6, &QRadioButton::toggled, &TFrame2::RadioButton6Change);
     wire(Button9, &QPushButton::clicked, &TFrame2::Button9Click);
     wire(stopwaiting, &QPushButton::clicked, &TFrame2::stopwaitingClick);
-}
-
-SlotControls TFrame2::slotHole1() const
-{
-    return {xtrou, ytrou, xtroufin, ytroufin, ztrou, trou1, trou1};
-}
-
-SlotControls TFrame2::slotHole2() const
-{
-    return {xtrou1, ytrou1, xtroufin1, ytroufin1, ztrou1, trou2, trou2};
 }
 
 SlotControls TFrame2::slotCircle() const

@@ -42,6 +42,9 @@ public:
 
     // Every edit of this edition that holds a number accepts digits only.
     static constexpr layout::Digits kDigits = layout::Digits::Only;
+    // "DEL" zeroes the slot it closes; "OK" stays enabled throughout.
+    static constexpr bool kDelKeepsTexts = false;
+    static constexpr bool kOkGoesWithHoleSlot1 = false;
 
     // Page control and tabs.
     QTabWidget *PageControl1;

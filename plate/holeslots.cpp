@@ -48,6 +48,16 @@ void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
 
 } // namespace
 
+SlotControls TFrame2::slotHole1() const
+{
+    return {xtrou, ytrou, xtroufin, ytroufin, ztrou, trou1, trou1};
+}
+
+SlotControls TFrame2::slotHole2() const
+{
+    return {xtrou1, ytrou1, xtroufin1, ytroufin1, ztrou1, trou2, trou2};
+}
+
 void TFrame2::trou(QObject *)
 {
     if (!xtrou->isEnabled()) {
@@ -74,6 +84,38 @@ void TFrame2::validate(QObject *)
 {
     for (const SlotControls &slot : fittedSlots())
         fitSlot(*this, Shape1, slot);
+}
+
+// "DEL" closes the last opened hole slot. The full edition zeroes its texts;
+// the reduced one keeps them for a later "NEW" and takes "OK" away with hole
+// slot 1.
+void TFrame2::delClick(QObject *)
+{
+    if (new_->y() == 110) {
+        const SlotControls slot = slotHole2();
+        for (QLineEdit *e : slot.edits())
+            moveBy(e, 0, -kRowShift);
+        trou2->hide();
+        for (QLineEdit *e : slot.edits())
+            e->setEnabled(false);
+        if (!kDelKeepsTexts)
+            for (QLineEdit *e : slot.edits())
+                writeText(e, QStringLiteral("0"));
+        new_->setEnabled(true);
+        for (QWidget *b : rowShiftButtons())
+            moveBy(b, 0, -kRowShift);
+        return;
+    }
+    const SlotControls slot = slotHole1();
+    if (!kDelKeepsTexts)
+        for (QLineEdit *e : slot.edits())
+            writeText(e, QStringLiteral("0"));
+    for (QLineEdit *e : slot.edits())
+        e->setEnabled(false);
+    trou1->hide();
+    if (kOkGoesWithHoleSlot1)
+        ok->setEnabled(false);
+    del->setEnabled(false);
 }
 
 } // namespace perciva

@@ -76,4 +76,33 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     f.trou2->setStyleSheet(QStringLiteral("color: white"));
 }
 
+// The column labels over the hole rows of "TROU".
+template <class Frame>
+void buildColumnLabels(Frame &f, QWidget *box)
+{
+    using namespace perciva::layout;
+    f.Label1 = label(box, "Label1", QStringLiteral("X (mm)"), 16, 16);
+    f.Label2 = label(box, "Label2", QStringLiteral("Y (mm)"), 80, 16);
+    f.Label3 = label(box, "Label3", QStringLiteral("X2 (mm)"), 144, 16);
+    f.Label4 = label(box, "Label4", QStringLiteral("Y2 (mm)"), 208, 16);
+    f.Label5 = label(box, "Label5", QStringLiteral("Z (mm)"), 272, 16);
+}
+
+// The events of the plate editor that both editions handle.
+template <class Frame>
+void wirePlateEditor(Frame &f)
+{
+    f.wire(f.new_, &QPushButton::clicked, &Frame::trou);
+    f.wire(f.ok, &QPushButton::clicked, &Frame::validate);
+    f.wire(f.del, &QPushButton::clicked, &Frame::delClick);
+    f.wire(f.xorigin, &QLineEdit::textChanged, &Frame::xoriginchange);
+    f.wire(f.yorigin, &QLineEdit::textChanged, &Frame::yoriginchange);
+    f.wire(f.center, &QPushButton::clicked, &Frame::centerClick);
+    f.wire(f.Edit1, &QLineEdit::textChanged, &Frame::xchange);
+    f.wire(f.Edit2, &QLineEdit::textChanged, &Frame::ychange);
+    f.wire(f.TrackBar1, &QSlider::valueChanged, &Frame::xbar);
+    f.wire(f.TrackBar2, &QSlider::valueChanged, &Frame::ybar);
+    f.wire(f.Image1, &TImage::clicked, &Frame::Image1Click);
+}
+
 } // namespace perciva::plate

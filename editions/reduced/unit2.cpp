@@ -17,11 +17,7 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->place(24, 8, 361, 633);
     QWidget *trou = GroupBox1->client();
-    Label1 = label(trou, "Label1", QStringLiteral("X (mm)"), 16, 16);
-    Label2 = label(trou, "Label2", QStringLiteral("Y (mm)"), 80, 16);
-    Label3 = label(trou, "Label3", QStringLiteral("X2 (mm)"), 144, 16);
-    Label4 = label(trou, "Label4", QStringLiteral("Y2 (mm)"), 208, 16);
-    Label5 = label(trou, "Label5", QStringLiteral("Z (mm)"), 272, 16);
+    plate::buildColumnLabels(*this, trou);
 
     auto hole = [&](const char *name, const QString &text, int left) {
         return edit(trou, name, text, left, 40, 57, 33, false, kDigits);
@@ -66,29 +62,10 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
 
 void TFrame2::wireEvents()
 {
-    wire(new_, &QPushButton::clicked, &TFrame2::trou);
-    wire(ok, &QPushButton::clicked, &TFrame2::validate);
-    wire(del, &QPushButton::clicked, &TFrame2::delClick);
+    // Thirteen events: the plate editor's eleven, SAVE and LOAD.
+    plate::wirePlateEditor(*this);
     wire(save, &QPushButton::clicked, &TFrame2::savefile);
     wire(loadfile, &QPushButton::clicked, &TFrame2::readfile);
-    wire(xorigin, &QLineEdit::textChanged, &TFrame2::xoriginchange);
-    wire(yorigin, &QLineEdit::textChanged, &TFrame2::yoriginchange);
-    wire(center, &QPushButton::clicked, &TFrame2::centerClick);
-    wire(Edit1, &QLineEdit::textChanged, &TFrame2::xchange);
-    wire(Edit2, &QLineEdit::textChanged, &TFrame2::ychange);
-    wire(TrackBar1, &QSlider::valueChanged, &TFrame2::xbar);
-    wire(TrackBar2, &QSlider::valueChanged, &TFrame2::ybar);
-    wire(Image1, &TImage::clicked, &TFrame2::Image1Click);
-}
-
-SlotControls TFrame2::slotHole1() const
-{
-    return {xtrou, ytrou, xtroufin, ytroufin, ztrou, trou1, trou1};
-}
-
-SlotControls TFrame2::slotHole2() const
-{
-    return {xtrou1, ytrou1, xtroufin1, ytroufin1, ztrou1, trou2, trou2};
 }
 
 QList<SlotControls> TFrame2::fittedSlots() const

@@ -2,8 +2,8 @@
 // TFrame2 of the reduced edition: the plate editor without tabs. Two hole
 // slots, the origin and work area, the logo link, and SAVE and LOAD of the
 // fixed job file. The plate editor's handlers are the full edition's, built
-// against this frame; what differs is here, in delclick.cpp and in the job
-// file handlers.
+// against this frame; what differs is here (layout, wiring, the constants
+// below) and in the job file handlers (jobfile/reducedhandlers.cpp).
 
 #include "controls.h"
 #include "framebase.h"
@@ -23,6 +23,10 @@ public:
 
     // Any text can be typed into every edit of this edition.
     static constexpr layout::Digits kDigits = layout::Digits::Any;
+    // "DEL" keeps the texts of the slot it closes; "OK" is enabled exactly
+    // while hole slot 1 is open.
+    static constexpr bool kDelKeepsTexts = true;
+    static constexpr bool kOkGoesWithHoleSlot1 = true;
 
     // "TROU".
     TGroupBox *GroupBox1;

@@ -21,7 +21,8 @@ struct Program {
     {
         f.setAbortAction([this] { ++aborts; });
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form))
+            qWarning("the main window was not exposed");
     }
 };
 

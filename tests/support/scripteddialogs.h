@@ -101,9 +101,12 @@ private:
             ++unanswered;
             return std::nullopt;
         }
-        std::optional<T> answer = queue.front();
+        const bool cancelled = !queue.front().has_value();
+        T value = cancelled ? T{} : std::move(*queue.front());
         queue.pop_front();
-        return answer;
+        if (cancelled)
+            return std::nullopt;
+        return value;
     }
 };
 
