@@ -1,7 +1,8 @@
 // Renders the main window's tabs to PNG files without a display, for the
 // README and for checking the layout by eye:
 //     QT_QPA_PLATFORM=offscreen perciva-screenshot OUTPUT_FOLDER
-// The SLICER picture shows a small job laid out on the plate.
+// The SLICER picture shows a small job laid out on the plate: the work area
+// centred, two holes and a circle.
 
 #include "edition.h"
 #include "unit1.h"
@@ -26,7 +27,6 @@ int main(int argc, char *argv[])
     form.show();
     TFrame2 &f = *form.Frame21;
 
-    // A job: the work area centred, two holes and a circle.
     f.center->click();
     f.new_->click();
     f.xtrou->setText(QStringLiteral("10"));
@@ -40,6 +40,14 @@ int main(int argc, char *argv[])
     f.xtroufin1->setText(QStringLiteral("50"));
     f.ytroufin1->setText(QStringLiteral("30"));
     f.ztrou1->setText(QStringLiteral("5"));
+    f.ok->click();
+    // A circle, as DRAW A CIRCLE leaves it once both points are picked.
+    f.openCircle();
+    f.xtrou2->setText(QStringLiteral("20"));
+    f.ytrou2->setText(QStringLiteral("42"));
+    f.xtroufin2->setText(QStringLiteral("26"));
+    f.ytroufin2->setText(QStringLiteral("26"));
+    f.ztrou2->setText(QStringLiteral("2"));
     f.ok->click();
 
     const QList<QWidget *> tabs{f.TabSheet4, f.TabSheet1, f.TabSheet2, f.TabSheet3};
