@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -141,11 +142,13 @@ int main(int argc, char **argv)
     std::string token;           // bytes of the token being received
     bool burstHasCommand = false;
     std::optional<Clock::time_point> burstEnd;   // when the running burst counts as over
-    std::optional<Clock::time_point> replyDue;   // when to answer
+    std::deque<Clock::time_point> repliesDue;   // when to answer, one per burst
 
     for (;;) {
         int timeout = -1;
         const auto now = Clock::now();
+        const std::optional<Clock::time_point> replyDue =
+            repliesDue.empty() ? std::nullopt : std::optional(repliesDue.front());
         for (const auto &due : {burstEnd, replyDue})
             if (due) {
                 const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - now).count();
@@ -184,13 +187,13 @@ int main(int argc, char **argv)
                 if (options.silent)
                     std::printf("  (silent: no answer)\n");
                 else
-                    replyDue = Clock::now() + options.delay;
+                    repliesDue.push_back(Clock::now() + options.delay);
             }
             burstHasCommand = false;
             std::fflush(stdout);
         }
-        if (replyDue && Clock::now() >= *replyDue) {
-            replyDue.reset();
+        if (!repliesDue.empty() && Clock::now() >= repliesDue.front()) {
+            repliesDue.pop_front();
             if (::write(master, options.reply.data(), options.reply.size()) < 0)
                 std::perror("write");
             std::printf("> %s\n", shown(options.reply).c_str());

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -49,6 +50,7 @@ private slots:
     void portSettingsDialogShowsAndReturnsTheSettings();
     void portSettingsDialogCancelChangesNothing();
     void simulatorAnswersJogsAndTests();
+    void slowSimulatorAnswersEveryCommand();
 };
 
 namespace {
@@ -490,6 +492,35 @@ void SerialLinkTest::simulatorAnswersJogsAndTests()
                             "< \"t1\"\n> \"ok\\r\\n\"\n"));
     simulator.kill();
     simulator.waitForFinished();
+}
+
+// With a delay, a command sent while an earlier answer is still due gets its
+// own answer too.
+void SerialLinkTest::slowSimulatorAnswersEveryCommand()
+{
+    QProcess simulator;
+    simulator.start(QStringLiteral(PERCIVA_MACHINE_SIM), {QStringLiteral("--delay"), QStringLiteral("1500")});
+    QVERIFY(simulator.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        simulator.kill();
+        simulator.waitForFinished();
+    });
+    QTRY_VERIFY(simulator.canReadLine());
+    const QString device = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, device);
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button7);
+    QByteArray shown;
+    QTRY_COMPARE(shown += simulator.readAllStandardOutput(), QByteArray("< \"y\"\n< \"5\"\n"));
+    QTest::qWait(500); // the simulator takes the jog as a finished burst
+    click(p.f.stopwaiting);
+    click(p.f.Button9);
+    QVERIFY(p.f.Panel2->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(logText(p), QStringLiteral("ok\nok\n"), 10000);
+    QVERIFY(!p.f.Panel2->isVisible());
 }
 
 QTEST_MAIN(SerialLinkTest)
