@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -123,6 +124,10 @@ void TFrame2::buildSlicerTab()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 219, 313, 113);
     Memo1->setReadOnly(true);
+    // Lines wrap between words only: LOAD may show a file's lines joined into
+    // one unbroken line of megabytes, which breaking anywhere would lay out in
+    // time growing with the square of its length.
+    Memo1->setWordWrapMode(QTextOption::WordWrap);
 
     GroupBox3 = new TGroupBox(QStringLiteral("ORIGIN"), trou);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));

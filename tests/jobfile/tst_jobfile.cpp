@@ -3,6 +3,7 @@
 // circle, with the chains a user's typing would run.
 
 #include "fixture.h"
+#include "jobio.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -597,11 +599,12 @@ void JobFileTest::badFiles_data()
                             << 0;
     QTest::newRow("megabyte first line")
         << QByteArray(1 << 20, '7') + '\n' << invalid << QString(32767, '7') << 0;
-    // Line 11 has no action, so a file without end marker shows it in the memo.
-    QTest::newRow("megabyte line shown")
-        << lf(QStringList{"0", "0", "0", "270", "150", "0", "0", "0", "0", "0"})
-               + QByteArray(1 << 20, 'x') + '\n'
-        << QString() << "0" << 14 + (1 << 20);
+    // Line 11 has no action, so a file without end marker shows it in the
+    // memo: one unbroken line as long as a job file may be.
+    const QByteArray firstTen = lf({"0", "0", "0", "270", "150", "0", "0", "0", "0", "0"});
+    const int longLine = int(jobfile::kMaxJobFileBytes) - int(firstTen.size()) - 1;
+    QTest::newRow("longest line shown") << firstTen + QByteArray(longLine, 'x') + '\n' << QString()
+                                        << "0" << 14 + longLine;
     QTest::newRow("not UTF-8") << QByteArray("\xff\xfe" "1\n2\n") << invalid
                                << QStringLiteral("\ufffd\ufffd" "1") << 0;
     QTest::newRow("beyond 32 bits") << lf({"5", "6", "7", "4294967296", "9"})
@@ -623,7 +626,9 @@ void JobFileTest::badFiles()
     if (!bytes.isEmpty())
         QVERIFY(writeBytes(path, bytes));
     Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1); // where LOAD is
     load(p, path);
+    QCoreApplication::processEvents(); // the memo shows what it got
     if (error.isEmpty()) {
         QVERIFY(p.dialogs.errors.isEmpty());
     } else {
