@@ -71,6 +71,8 @@ private slots:
     void commands();
     void jogLimits_data();
     void jogLimits();
+    void jogAtALimitStillWaits_data();
+    void jogAtALimitStillWaits();
     void jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre();
     void connectDisconnectAndClearWipeTheTrace();
     void positionEditsChangeOnlyOnJog();
@@ -153,6 +155,51 @@ void ControlPanelTest::jogLimits()
     QCOMPARE(p.f.positiononz->text(), QStringLiteral("40"));
 }
 
+// An arrow at the edge it would leave sends nothing and keeps the position,
+// but shows the position and waits for the machine like any jog.
+void ControlPanelTest::jogAtALimitStillWaits_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("left at 0") << QStringList{} << "Button5" << 0 << 0;
+    QTest::newRow("up at 0") << QStringList{} << "Button6" << 0 << 0;
+    QTest::newRow("right at 270") << QStringList{"Button4*54"} << "Button4" << 270 << 0;
+    QTest::newRow("down at 150") << QStringList{"Button7*30"} << "Button7" << 0 << 150;
+}
+
+void ControlPanelTest::jogAtALimitStillWaits()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, arrow);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    Connected p;
+    pressAll(p, before);
+    p.f.positiononx->setText(QStringLiteral("shown"));
+    p.f.positionony->setText(QStringLiteral("shown"));
+    p.f.positiononz->setText(QStringLiteral("shown"));
+    const QByteArray sent = p.pty.received();
+
+    click(p.f.findChild<QAbstractButton *>(arrow));
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    QCOMPARE(p.f.xhere, x);
+    QCOMPARE(p.f.yhere, y);
+    QCOMPARE(p.f.positiononx->text(), QString::number(x));
+    QCOMPARE(p.f.positionony->text(), QString::number(y));
+    QCOMPARE(p.f.positiononz->text(), QStringLiteral("40"));
+
+    // Only bytes from the machine end the wait.
+    click(p.f.Button2);
+    QTRY_COMPARE(p.pty.received(), sent + "z,5,");
+    QVERIFY(p.f.Panel2->isVisible());
+    p.pty.reply("ok\r\n");
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+    QVERIFY(p.f.Button9->isEnabled());
+}
+
 void ControlPanelTest::jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre()
 {
     Connected p;
@@ -225,6 +272,7 @@ void ControlPanelTest::positionEditsChangeOnlyOnJog()
     QCOMPARE(p.f.zhere, 40);
 
     connectTo(p, p.pty.path);
+    QCOMPARE(shown(), (QStringList{"0", "10", "40"}));
     press(p, QStringLiteral("Button4"));
     QCOMPARE(shown(), (QStringList{"5", "0", "40"}));
 }

@@ -86,6 +86,7 @@ private slots:
     void executeCancelledDoesNothing();
     void executeOfAMissingFileShowsTheFileError();
     void executeWithoutConnectionStillLogs();
+    void executeLeavesTheWaitingStateAsItIs();
     void everyClickRunsAndFlipsTheLook();
 };
 
@@ -246,6 +247,21 @@ void ExecutionTest::executeWithoutConnectionStillLogs()
     ::execute(p, files.write("1\n2\n"));
     QVERIFY(p.dialogs.errors.isEmpty());
     QCOMPARE(logText(p), QStringLiteral("12\n"));
+}
+
+void ExecutionTest::executeLeavesTheWaitingStateAsItIs()
+{
+    Connected p;
+    JobFiles files;
+    click(p.f.Button9);
+    ::execute(p, files.write("1\n2\n"));
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    QTRY_COMPARE(p.pty.received(), QByteArray("t1,1,2,"));
+    p.pty.reply("ok");
+    QTRY_VERIFY(!p.f.Panel2->isVisible());
+    QCOMPARE(logText(p), QStringLiteral("12\nok"));
 }
 
 void ExecutionTest::everyClickRunsAndFlipsTheLook()

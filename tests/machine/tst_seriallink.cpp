@@ -370,6 +370,10 @@ void SerialLinkTest::deviceVanishingClosesThePortOnceAndReconnectWorks()
              qPrintable(p.dialogs.errors[0]));
     QVERIFY(!p.f.LazCom->Active());
     QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    // Nothing was received: START is still waiting for an answer.
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    QCOMPARE(logText(p), QString());
     // Still usable: sending is dropped, the waiting state has its way out.
     click(p.f.Button2);
     click(p.f.stopwaiting);
@@ -409,6 +413,7 @@ void SerialLinkTest::exitWithThePortOpenEndsTheProgramAndClosesThePort()
     }
     QVERIFY(ended);
     QTRY_VERIFY(pty.hungUp());
+    QCOMPARE(pty.received(), QByteArray()); // connecting and EXIT send nothing
 }
 
 void SerialLinkTest::portSettingsDialogShowsAndReturnsTheSettings()
