@@ -80,7 +80,7 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     using StopBits = SerialSettings::StopBits;
     stopBits = choice(this, "stopBits");
     addChoice(stopBits, QStringLiteral("1"), StopBits::One);
-    addChoice(stopBits, QStringLiteral("1.5"), StopBits::OneAndHalf);
+    // No 1.5: the serial driver of this edition's system refuses it.
     addChoice(stopBits, QStringLiteral("2"), StopBits::Two);
     select(stopBits, current.stopBits);
     form->addRow(QStringLiteral("Stop bits"), stopBits);
