@@ -4,6 +4,7 @@
 // group box), the track-bar geometry that follows the origin, the slot fitting
 // and the pointer-to-plate mapping of the pick.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace perciva::plate {
@@ -28,10 +29,31 @@ inline std::int64_t workAreaTop(std::int64_t originY) { return kPlateTop + 2 * o
 
 // The track bars move with the origin: the minimum's end stays level with the
 // origin while the other end stays put (right end at 790, bottom end at 464).
-inline std::int64_t trackBarXLeft(std::int64_t originX) { return 230 + 2 * originX; }
-inline std::int64_t trackBarXWidth(std::int64_t originX) { return 560 - 2 * originX; }
-inline std::int64_t trackBarYTop(std::int64_t originY) { return 120 + 2 * originY; }
-inline std::int64_t trackBarYHeight(std::int64_t originY) { return 344 - 2 * originY; }
+// An origin far below 0 (only a loaded job file, or an edition whose origin
+// edits take any text, holds one) stretches a bar no longer than
+// kLongestTrackBar: millions of pixels of bar would take the style seconds at
+// every repaint, and beyond kMaxPixel the bar would leave the view.
+inline constexpr std::int64_t kLongestTrackBar = 32767;
+inline std::int64_t trackBarXWidth(std::int64_t originX)
+{
+    return std::min(560 - 2 * originX, kLongestTrackBar);
+}
+inline std::int64_t trackBarXLeft(std::int64_t originX) { return 790 - trackBarXWidth(originX); }
+inline std::int64_t trackBarYHeight(std::int64_t originY)
+{
+    return std::min(344 - 2 * originY, kLongestTrackBar);
+}
+inline std::int64_t trackBarYTop(std::int64_t originY) { return 464 - trackBarYHeight(originY); }
+
+// A tick mark every 10 mm of a track bar's travel, but never more than
+// kMostTicks of them: the style draws every tick of the whole travel at each
+// repaint, and a far negative minimum would make that hundreds of millions.
+inline constexpr std::int64_t kMostTicks = 1000;
+inline int tickInterval(std::int64_t minimum, std::int64_t maximum)
+{
+    const std::int64_t travel = maximum - minimum;
+    return static_cast<int>(std::max<std::int64_t>(10, (travel + kMostTicks - 1) / kMostTicks));
+}
 
 // One axis of a slot: its start and size in millimetres from the work-area
 // corner, fitted into the work-area extent.

@@ -4,6 +4,7 @@
 // one. The circle's ellipse is added by the frame that has it.
 
 #include "controls.h"
+#include "platemath.h"
 #include "widgets.h"
 
 #include <QRect>
@@ -56,6 +57,12 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     f.TrackBar2->setValue(150);
     f.TrackBar2->setTickPosition(QSlider::TicksBothSides);
     f.TrackBar2->setTickInterval(10);
+    // The origin sets a bar's minimum; its ticks stay countable however far
+    // below 0 the minimum goes.
+    for (QSlider *bar : {f.TrackBar1, f.TrackBar2})
+        QObject::connect(bar, &QSlider::rangeChanged, bar, [bar](int minimum, int maximum) {
+            bar->setTickInterval(perciva::plate::tickInterval(minimum, maximum));
+        });
 
     f.Edit1 = edit(box, "Edit1", QStringLiteral("270"), 752, 73, 40, 33, false, f.kDigits);
     f.Edit2 = edit(box, "Edit2", QStringLiteral("150"), 160, 432, 48, 33, false, f.kDigits);

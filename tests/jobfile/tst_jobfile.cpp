@@ -202,6 +202,8 @@ private slots:
     void loadStopsAtARefusedLine();
     void plateValuesComeFromTheFirstOpenRecord_data();
     void plateValuesComeFromTheFirstOpenRecord();
+    void farNegativeOriginKeepsTheTrackBarsInView_data();
+    void farNegativeOriginKeepsTheTrackBarsInView();
     void cancelledLoadChangesNothing();
     void badFiles_data();
     void badFiles();
@@ -562,6 +564,45 @@ void JobFileTest::plateValuesComeFromTheFirstOpenRecord()
     QCOMPARE(f.Edit1->text(), QString::number(plate[3].toInt() - ox));
     QCOMPARE(f.Shape1->geometry(), QRect(240 + 2 * ox, 152 + 2 * oy, 2 * (plate[3].toInt() - ox),
                                          2 * (plate[4].toInt() - oy)));
+}
+
+// A loaded origin far below 0 stretches the track bars towards it, their far
+// ends staying put, but never beyond what can be drawn: a bar millions of
+// pixels long would take seconds at each repaint, or vanish from view.
+void JobFileTest::farNegativeOriginKeepsTheTrackBarsInView_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("-4000000") << QStringLiteral("-4000000");
+    QTest::newRow("-2000000000") << QStringLiteral("-2000000000");
+}
+
+void JobFileTest::farNegativeOriginKeepsTheTrackBarsInView()
+{
+    QFETCH(QString, origin);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("far.tavex");
+    QStringList lines = kWorkedExample;
+    lines[0] = lines[1] = origin;
+    lines[3] = lines[4] = QStringLiteral("0");
+    QVERIFY(writeBytes(path, lf(lines)));
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1); // where LOAD is
+    load(p, path);
+    QCoreApplication::processEvents();
+
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(f.TrackBar1->minimum(), origin.toInt());
+    QCOMPARE(f.TrackBar2->minimum(), origin.toInt());
+    QCOMPARE(f.TrackBar1->geometry().right() + 1, 790);
+    QCOMPARE(f.TrackBar2->geometry().bottom() + 1, 464);
+    QVERIFY(f.TrackBar1->width() <= 32767);
+    QVERIFY(f.TrackBar2->height() <= 32767);
+    // Tick marks stay apart on the bar, rather than one per 10 mm of its travel.
+    for (QSlider *bar : {f.TrackBar1, f.TrackBar2}) {
+        const qint64 ticks = (qint64(bar->maximum()) - bar->minimum()) / bar->tickInterval();
+        QVERIFY2(ticks <= qMax(bar->width(), bar->height()) / 2, qPrintable(QString::number(ticks)));
+    }
 }
 
 void JobFileTest::cancelledLoadChangesNothing()

@@ -102,3 +102,53 @@ TEST(PointerSampling, FastWhileMovingSlowOnceStill)
     EXPECT_LE(kFollowIntervalMs, 17);
     EXPECT_GE(kIdleIntervalMs, 200);
 }
+
+struct TrackBarCase {
+    std::int64_t origin;
+    std::int64_t start, length; // left and width of TrackBar1, top and height of TrackBar2
+};
+
+class TrackBarX : public ::testing::TestWithParam<TrackBarCase> {};
+class TrackBarY : public ::testing::TestWithParam<TrackBarCase> {};
+
+TEST_P(TrackBarX, MinimumEndFollowsTheOriginRightEndStays)
+{
+    EXPECT_EQ(trackBarXLeft(GetParam().origin), GetParam().start);
+    EXPECT_EQ(trackBarXWidth(GetParam().origin), GetParam().length);
+}
+
+TEST_P(TrackBarY, MinimumEndFollowsTheOriginBottomEndStays)
+{
+    EXPECT_EQ(trackBarYTop(GetParam().origin), GetParam().start);
+    EXPECT_EQ(trackBarYHeight(GetParam().origin), GetParam().length);
+}
+
+// An origin far below 0 (a loaded job file, or typed where any text is
+// accepted) stretches a track bar no further than a window can be drawn, its
+// fixed end in place.
+INSTANTIATE_TEST_SUITE_P(Cases, TrackBarX,
+                         ::testing::Values(TrackBarCase{0, 230, 560}, TrackBarCase{67, 364, 426},
+                                           TrackBarCase{250, 730, 60}, TrackBarCase{-5, 220, 570},
+                                           TrackBarCase{-16103, -31976, 32766},
+                                           TrackBarCase{-4000000, 790 - 32767, 32767},
+                                           TrackBarCase{-2147483648LL, 790 - 32767, 32767}));
+INSTANTIATE_TEST_SUITE_P(Cases, TrackBarY,
+                         ::testing::Values(TrackBarCase{0, 120, 344}, TrackBarCase{37, 194, 270},
+                                           TrackBarCase{130, 380, 84}, TrackBarCase{-5, 110, 354},
+                                           TrackBarCase{-16211, -32302, 32766},
+                                           TrackBarCase{-4000000, 464 - 32767, 32767},
+                                           TrackBarCase{-2147483648LL, 464 - 32767, 32767}));
+
+TEST(TrackBarTicks, EveryTenMillimetresUnlessTheyWouldCrowdTheBar)
+{
+    EXPECT_EQ(tickInterval(0, 270), 10);
+    EXPECT_EQ(tickInterval(250, 270), 10);
+    EXPECT_EQ(tickInterval(-5, 150), 10);
+    EXPECT_EQ(tickInterval(-9730, 270), 10);
+    // A far negative origin: as many ticks as at most, spread evenly.
+    EXPECT_EQ(tickInterval(-9731, 270), 11);
+    EXPECT_EQ(tickInterval(-2147483648LL, 270), 2147484);
+    EXPECT_EQ(tickInterval(-2147483648LL, 2147483647), 4294968);
+    for (std::int64_t minimum : {-4000000LL, -123456789LL, -2147483648LL})
+        EXPECT_LE((270 - minimum) / tickInterval(minimum, 270), kMostTicks);
+}
