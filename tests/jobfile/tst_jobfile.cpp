@@ -198,6 +198,7 @@ private slots:
     void refusedValueStopsSaveBeforeAnyDialog();
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
+    void closedCircleIsNotSavedAndLoadLeavesItOpen();
     void loadWithoutEndMarker();
     void loadStopsAtARefusedLine();
     void plateValuesComeFromTheFirstOpenRecord_data();
@@ -478,6 +479,32 @@ void JobFileTest::failedSaveKeepsWhatWasThere()
     QCOMPARE(readBytes(dir.filePath(inTheWay)), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QCOMPARE(p.aborts, 0);
+}
+
+// DELETE CIRCLE takes the circle out of the job though its edits keep their
+// texts; a file without "+++" fills the edits of the circle on screen and
+// leaves it open.
+void JobFileTest::closedCircleIsNotSavedAndLoadLeavesItOpen()
+{
+    QTemporaryDir dir;
+    Program p;
+    TFrame2 &f = p.f;
+    typeWorkedExample(p);
+    QTest::mouseClick(f.delcircle, Qt::LeftButton);
+    save(p, dir.path(), QStringLiteral("closed"));
+    const QStringList closed = kWorkedExample.mid(0, 27) + QStringList{"---"} + zeros(13)
+                               + QStringList{"..."};
+    QCOMPARE(readBytes(dir.filePath("closed.tavex")), lf(closed));
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"100", "60", "40", "40", "2"}));
+
+    f.openCircle(); // what DRAW A CIRCLE does before its pick
+    load(p, dir.filePath("closed.tavex"));
+    QVERIFY(p.dialogs.errors.isEmpty());
+    for (QLineEdit *e : f.slotCircle().edits())
+        QVERIFY(e->isEnabled());
+    QVERIFY(!f.circle->isEnabled());
+    QVERIFY(f.delcircle->isEnabled());
+    QCOMPARE(texts(f.slotCircle()), zeros(5));
 }
 
 void JobFileTest::loadWithoutEndMarker()

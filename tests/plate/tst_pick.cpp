@@ -66,6 +66,8 @@ private slots:
     void circleRedrawnWithTheOldSize();
     void deleteCircleDuringItsPick();
     void deleteCircle();
+    void circleConversionErrorLeavesItOpen();
+    void circleDepthCancelledLeavesItEmpty();
 };
 
 // The window at its place and moved, the work area at the plate's corner and
@@ -658,6 +660,49 @@ void PickTest::deleteCircle()
     QTest::mouseClick(f.ok, Qt::LeftButton);
     QCOMPARE(f.xtroufin2->text(), QStringLiteral("900"));
     QCOMPARE(f.Shape3->geometry(), QRect(640, 352, 0, 0));
+}
+
+// A conversion error abandons the circle's pick: the circle stays open with
+// the values written so far, and DELETE CIRCLE still closes it.
+void PickTest::circleConversionErrorLeavesItOpen()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    PickScript script(p);
+    script.pressAt(20, 30).then([&] { typeInto(f.ytrou2, QString()); });
+
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QVERIFY(p.dialogs.inputs.isEmpty());
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"20", "", "0", " 0", "0"}));
+    QVERIFY(f.xtrou2->isEnabled());
+    QVERIFY(!f.circle->isEnabled());
+    QTest::mouseClick(f.delcircle, Qt::LeftButton);
+    QVERIFY(!f.xtrou2->isEnabled());
+    QVERIFY(f.circle->isEnabled());
+    QCOMPARE(f.Shape3->size(), QSize(0, 0));
+}
+
+void PickTest::circleDepthCancelledLeavesItEmpty()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    p.dialogs.inputAnswers.push_back(std::nullopt);
+    PickScript script(p);
+    script.pressAt(10, 10).pressAt(30, 20);
+
+    QTest::mouseClick(f.circle, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"10", "10", "20", "10", ""}));
+    QCOMPARE(f.input, QString());
+    QVERIFY(f.xtrou2->isEnabled());
+    QCOMPARE(f.Shape3->geometry(), QRect(260, 172, 40, 20));
+    QVERIFY(p.dialogs.errors.isEmpty());
 }
 
 QTEST_MAIN(PickTest)
