@@ -159,6 +159,10 @@ void TFrame2::buildLogTab()
     Memo2->setGeometry(-2, 0, 1218, 632);
     // The log grows with everything the machine sends: keep no undo history.
     Memo2->setUndoRedoEnabled(false);
+    // Wrap between words only: a long reply without spaces is laid out once
+    // instead of being broken anywhere, which costs time growing with the
+    // square of its length.
+    Memo2->setWordWrapMode(QTextOption::WordWrap);
 }
 
 void TFrame2::buildControlTab()

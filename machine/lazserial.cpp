@@ -107,7 +107,10 @@ void TLazSerial::Close()
         }
         ::tcdrain(port_.handle());
     }
-    port_.clear(QSerialPort::AllDirections);
+    // Output has drained, so only input is left to discard. (Discarding
+    // output too would, on a pseudo-terminal, throw away what the other side
+    // has not read yet.)
+    port_.clear(QSerialPort::Input);
     port_.setRequestToSend(false);
     port_.setDataTerminalReady(false);
     port_.close();
