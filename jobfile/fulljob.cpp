@@ -45,8 +45,8 @@ int slotOfLine(int n)
 }
 
 // Where in the handling of line n its action comes: lines 1 to 10 before the
-// end marker is recognised (part 0), lines 15 to 24 after it (part 2), lines
-// 29 to 40 after the circle separator too (part 4). Other lines have none.
+// end marker is recognised (stage 0), lines 15 to 24 after it (stage 2), lines
+// 29 to 40 after the circle separator too (stage 4). Other lines have none.
 int actionPart(int n)
 {
     if (n >= 1 && n <= 10)
