@@ -6,7 +6,7 @@
 #include "lazserial.h"
 #include "machinelink.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -33,6 +33,10 @@ void enterWaiting(TFrame2 &f)
 {
     f.Panel2->show();
     f.Button9->setEnabled(false);
+    // The panel covers the jog pad: the keyboard must not go on pressing the
+    // button under it. "Stop waiting" takes the focus instead.
+    if (QWidget *focus = QApplication::focusWidget(); focus && f.Panel1->isAncestorOf(focus))
+        f.stopwaiting->setFocus();
 }
 
 void leaveWaiting(TFrame2 &f)

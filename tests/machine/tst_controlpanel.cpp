@@ -3,6 +3,7 @@
 
 #include "machinefixture.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -73,6 +74,7 @@ private slots:
     void jogLimits();
     void jogAtALimitStillWaits_data();
     void jogAtALimitStillWaits();
+    void keyboardDoesNotReachTheCoveredPad();
     void jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre();
     void connectDisconnectAndClearWipeTheTrace();
     void positionEditsChangeOnlyOnJog();
@@ -198,6 +200,29 @@ void ControlPanelTest::jogAtALimitStillWaits()
     p.pty.reply("ok\r\n");
     QTRY_VERIFY(!p.f.Panel2->isVisible());
     QVERIFY(p.f.Button9->isEnabled());
+}
+
+// A keyboard user jogs with Space on the focused arrow; once the waiting
+// panel covers the pad, the next Space presses "Stop waiting", not the arrow.
+void ControlPanelTest::keyboardDoesNotReachTheCoveredPad()
+{
+    Connected p;
+    p.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.form));
+    p.f.Button7->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.f.Button7);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(p.pty.received(), QByteArray("y,5,"));
+    QVERIFY(p.f.Panel2->isVisible());
+    QCOMPARE(QApplication::focusWidget(), p.f.stopwaiting);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!p.f.Panel2->isVisible());
+    QVERIFY(p.f.Button9->isEnabled());
+    QCOMPARE(p.f.yhere, 5);
+    click(p.f.Button2); // a later command shows nothing else went out before it
+    QTRY_COMPARE(p.pty.received(), QByteArray("y,5,z,5,"));
 }
 
 void ControlPanelTest::jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre()
