@@ -6,7 +6,6 @@
 
 #include "machinelink.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
@@ -57,13 +56,3 @@ BENCHMARK(resetTheWholeText)
     ->Arg(100000)
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 
 #include "fixture.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QTabWidget>
 #include <QTimer>
@@ -142,14 +141,3 @@ void BM_SpinningWaitForComparison(benchmark::State &state)
 BENCHMARK(BM_SpinningWaitForComparison)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,6 +8,7 @@
 
 #include "controls.h"
 #include "framebase.h"
+#include "platecontrols.h"
 #include "slots.h"
 #include "widgets.h"
 
@@ -34,7 +35,7 @@ struct TOpenDialog {
     QString fileName;
 };
 
-class TFrame2 : public TFrameBase {
+class TFrame2 : public TFrameBase, public PlateEditorControls {
     Q_OBJECT
 public:
     TFrame2(Dialogs &dialogs, QWidget *parent);
@@ -61,35 +62,14 @@ public:
     QToolButton *SpeedButton4; // "EXIT"
     QPushButton *ToggleBox1;   // "EXECUTE"
 
-    // SLICER tab, "TROU".
-    TGroupBox *GroupBox1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-    QLineEdit *xtrou, *ytrou, *xtroufin, *ytroufin, *ztrou;
-    QLineEdit *xtrou1, *ytrou1, *xtroufin1, *ytroufin1, *ztrou1;
+    // SLICER tab: the plate editor's controls shared with the reduced
+    // edition (PlateEditorControls), and these.
     QLineEdit *xtrou2, *ytrou2, *xtroufin2, *ytroufin2, *ztrou2;
-    QPushButton *ok;
-    QPushButton *new_; // "NEW" (object name "new")
-    QPushButton *del;
     QPushButton *Button1; // "PICK"
     QPushButton *circle;
     QPushButton *delcircle;
     QPlainTextEdit *Memo1;
-    TGroupBox *GroupBox3;
-    QLabel *Xoriginlabel, *Yoriginlabel;
-    QLineEdit *xorigin, *yorigin;
-    QPushButton *center;
-
-    // SLICER tab, the plate view.
-    TGroupBox *GroupBox2;
-    TShape *Shape2;
-    TShape *Shape1;
-    QSlider *TrackBar1;
-    QSlider *TrackBar2;
-    QLabel *X, *Y, *Z;
-    QLineEdit *Edit1, *Edit2, *zedit;
-    TPanel *trou1, *trou2;
     TShape *Shape3;
-    TImage *Image1;
 
     // LOG tab.
     QPlainTextEdit *Memo2;

@@ -7,6 +7,7 @@
 
 #include "controls.h"
 #include "framebase.h"
+#include "platecontrols.h"
 #include "slots.h"
 #include "widgets.h"
 
@@ -16,7 +17,7 @@ class QSlider;
 
 namespace perciva {
 
-class TFrame2 : public TFrameBase {
+class TFrame2 : public TFrameBase, public PlateEditorControls {
     Q_OBJECT
 public:
     TFrame2(Dialogs &dialogs, QWidget *parent);
@@ -28,31 +29,9 @@ public:
     static constexpr bool kDelKeepsTexts = true;
     static constexpr bool kOkGoesWithHoleSlot1 = true;
 
-    // "TROU".
-    TGroupBox *GroupBox1;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-    QLineEdit *xtrou, *ytrou, *xtroufin, *ytroufin, *ztrou;
-    QLineEdit *xtrou1, *ytrou1, *xtroufin1, *ytroufin1, *ztrou1;
-    QPushButton *ok;
-    QPushButton *new_; // "NEW" (object name "new")
-    QPushButton *del;
+    // The plate editor's controls (PlateEditorControls), and SAVE and LOAD.
     QPushButton *save;
     QPushButton *loadfile;
-    TGroupBox *GroupBox3;
-    QLabel *Xoriginlabel, *Yoriginlabel;
-    QLineEdit *xorigin, *yorigin;
-    QPushButton *center;
-
-    // "SLICER", the plate view.
-    TGroupBox *GroupBox2;
-    TShape *Shape2;
-    TShape *Shape1;
-    QSlider *TrackBar1;
-    QSlider *TrackBar2;
-    QLabel *X, *Y, *Z;
-    QLineEdit *Edit1, *Edit2, *zedit;
-    TPanel *trou1, *trou2;
-    TImage *Image1;
 
     SlotControls slotHole1() const;
     SlotControls slotHole2() const;
