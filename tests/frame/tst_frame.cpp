@@ -403,10 +403,16 @@ void FrameTest::pressOnMarkerReachesWorkArea()
     QTest::mouseClick(f.new_, Qt::LeftButton);
     typeInto(f.xtroufin, QStringLiteral("50"));
     typeInto(f.ytroufin, QStringLiteral("50"));
+    // The circle open over another part of the work area.
+    f.openCircle();
+    f.xtrou2->setText(QStringLiteral("100"));
+    f.xtroufin2->setText(QStringLiteral("40"));
+    f.ytroufin2->setText(QStringLiteral("40"));
     QTest::mouseClick(f.ok, Qt::LeftButton);
     for (QWidget *marker : {static_cast<QWidget *>(f.trou1), static_cast<QWidget *>(f.Shape3)}) {
-        const QPoint at = f.trou1->geometry().center();
-        QCOMPARE(marker->parentWidget()->childAt(at), f.Shape1);
+        QVERIFY(marker->width() > 0 && marker->height() > 0);
+        QVERIFY(f.Shape1->geometry().contains(marker->geometry()));
+        QCOMPARE(marker->parentWidget()->childAt(marker->geometry().center()), f.Shape1);
     }
 }
 

@@ -3,9 +3,11 @@
 
 #include "fixture.h"
 
+#include <QDesktopServices>
 #include <QSlider>
 #include <QStringList>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace perciva::testing {
 
@@ -29,5 +31,16 @@ inline QStringList texts(const SlotControls &slot)
         list << e->text();
     return list;
 }
+
+// Records the web addresses the desktop would have opened, while it lives.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 } // namespace perciva::testing

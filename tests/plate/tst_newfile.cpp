@@ -4,23 +4,13 @@
 #include "plateactions.h"
 #include "weblink.h"
 
-#include <QDesktopServices>
 #include <QSlider>
 #include <QToolButton>
-#include <QUrl>
 
 using namespace perciva;
 using namespace perciva::testing;
 
 namespace {
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 // The eighteen edits NEW FILE writes, in its order.
 QList<QLineEdit *> resetOrder(TFrame2 &f)
@@ -176,11 +166,9 @@ void NewFileTest::conversionError()
 void NewFileTest::logoOpensTheWebPage()
 {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     Program p;
     showSlicer(p);
     QTest::mouseClick(p.f.Image1, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromLatin1(plate::kProgramWebPage))});
     QVERIFY(p.dialogs.messages.isEmpty());

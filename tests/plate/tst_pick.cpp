@@ -6,8 +6,6 @@
 #include "plateactions.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QWindow>
 
 using namespace perciva;
@@ -15,16 +13,25 @@ using namespace perciva::testing;
 
 namespace {
 
-// Records what the desktop would have opened.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 const QString kStart = QStringLiteral("Now you can pick 2 points on the area\n");
+
+// What every finished pick shows and writes: its start message with the
+// target's note, the depth prompt once, and the target's five texts (the
+// first press, the second press minus the first, the depth).
+void checkPicked(const Program &p, const SlotControls &target, const QString &note, QPoint first,
+                 QPoint second, const QString &depth)
+{
+    QCOMPARE(p.dialogs.messages, QStringList{kStart + note});
+    QCOMPARE(p.dialogs.inputs.size(), 1);
+    QCOMPARE(p.dialogs.inputs[0].caption, QStringLiteral("Depth"));
+    QCOMPARE(p.dialogs.inputs[0].prompt, QStringLiteral("Depth of the hole :"));
+    QCOMPARE(p.dialogs.inputs[0].defaultText, QString());
+    QCOMPARE(texts(target),
+             (QStringList{QString::number(first.x()), QString::number(first.y()),
+                          QString::number(second.x() - first.x()),
+                          QString::number(second.y() - first.y()), depth}));
+    QCOMPARE(p.f.input, depth);
+}
 
 void moveWindow(Program &p, QPoint to)
 {
@@ -108,17 +115,10 @@ void PickTest::pressesGiveThePlatePointUnderThePointer()
     QTest::mouseClick(f.Button1, Qt::LeftButton);
 
     QVERIFY(script.finished());
-    QCOMPARE(p.dialogs.messages,
-             QStringList{kStart + QStringLiteral("Note: This pick will works only for the first hole")});
-    QCOMPARE(p.dialogs.inputs.size(), 1);
-    QCOMPARE(p.dialogs.inputs[0].caption, QStringLiteral("Depth"));
-    QCOMPARE(p.dialogs.inputs[0].prompt, QStringLiteral("Depth of the hole :"));
-    QCOMPARE(p.dialogs.inputs[0].defaultText, QString());
-    QCOMPARE(texts(f.slotHole1()),
-             (QStringList{QString::number(first.x()), QString::number(first.y()),
-                          QString::number(second.x() - first.x()),
-                          QString::number(second.y() - first.y()), "5"}));
-    QCOMPARE(f.input, QStringLiteral("5"));
+    checkPicked(p, f.slotHole1(), QStringLiteral("Note: This pick will works only for the first hole"),
+                first, second, QStringLiteral("5"));
+    if (QTest::currentTestFailed())
+        return;
     const QRect area = f.Shape1->geometry();
     QCOMPARE(f.trou1->geometry(), QRect(area.x() + 2 * first.x(), area.y() + 2 * first.y(),
                                         2 * (second.x() - first.x()), 2 * (second.y() - first.y())));
@@ -429,7 +429,6 @@ void PickTest::cancelledDepthLeavesItEmpty()
 void PickTest::logoClickDuringAWait()
 {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     Program p;
     TFrame2 &f = p.f;
     showSlicer(p);
@@ -440,7 +439,6 @@ void PickTest::logoClickDuringAWait()
         .pressAt(2, 2)
         .pressAt(4, 6);
     QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     QCOMPARE(recorder.opened.size(), 1);
     QCOMPARE(texts(f.slotHole1()), (QStringList{"2", "2", "2", "4", "1"}));
@@ -531,15 +529,10 @@ void PickTest::circle()
     QTest::mouseClick(f.circle, Qt::LeftButton);
 
     QVERIFY(script.finished());
-    QCOMPARE(p.dialogs.messages,
-             QStringList{kStart + QStringLiteral("Note: This pick will works only for the circular hole")});
-    QCOMPARE(p.dialogs.inputs.size(), 1);
-    QCOMPARE(p.dialogs.inputs[0].caption, QStringLiteral("Depth"));
-    QCOMPARE(p.dialogs.inputs[0].prompt, QStringLiteral("Depth of the hole :"));
-    QCOMPARE(texts(f.slotCircle()),
-             (QStringList{QString::number(first.x()), QString::number(first.y()),
-                          QString::number(second.x() - first.x()),
-                          QString::number(second.y() - first.y()), "4"}));
+    checkPicked(p, f.slotCircle(), QStringLiteral("Note: This pick will works only for the circular hole"),
+                first, second, QStringLiteral("4"));
+    if (QTest::currentTestFailed())
+        return;
     for (QLineEdit *e : f.slotCircle().edits()) {
         QVERIFY(e->isEnabled());
         QCOMPARE(e->y(), f.circle->y() - 30);
