@@ -1,29 +1,126 @@
-// Renders the main window's tabs to PNG files without a display, for the
-// README and for checking the layout by eye:
+// Renders the main window without a display, for the README, the user guide
+// and for checking the layout by eye:
 //     QT_QPA_PLATFORM=offscreen perciva-screenshot OUTPUT_FOLDER
-// The SLICER picture shows a small job laid out on the plate: the work area
-// centred, two holes and a circle.
+// It drives the real program as a user would and saves, as PNG files:
+//   init.png, slicer.png, log.png, control.png   the four tabs, with a small
+//       job laid out (the work area centred, two holes and a circle), the
+//       machine connected and jogged, the job saved and sent with EXECUTE;
+//   errorbox.png        the error box of a connection to a missing device;
+//   portsettings.png    the port-settings dialog of "READY";
+//   waiting.png         the CONTROL tab while a jog waits for the machine.
+// The machine is a pseudo-terminal of this program that answers "ok".
 
 #include "edition.h"
 #include "unit1.h"
 #include "unit2.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace perciva;
+
+namespace {
+
+// The real dialogs, except that "READY" connects to the device given here,
+// SAVE writes "keyholder" into the given folder and EXECUTE sends that file.
+class ShotDialogs : public EditionDialogs {
+public:
+    QString device;
+    QString folder;
+    std::optional<SerialSettings> portSettings(const SerialSettings &current) override
+    {
+        SerialSettings settings = current;
+        settings.device = device;
+        return settings;
+    }
+    std::optional<QString> selectDirectory() override { return folder; }
+    QString inputBox(const QString &, const QString &, const QString &) override
+    {
+        return QStringLiteral("keyholder");
+    }
+    std::optional<QString> openFile(const QString &, const QString &) override
+    {
+        return folder + QStringLiteral("/keyholder.tavex");
+    }
+};
+
+// The machine's end of a pseudo-terminal.
+struct Machine {
+    int master = -1, slave = -1;
+    QString device;
+    bool open()
+    {
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            return false;
+        termios raw{};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave, TCSANOW, &raw);
+        device = QString::fromLocal8Bit(::ptsname(master));
+        return true;
+    }
+    void answer(const char *text) { (void)!::write(master, text, std::strlen(text)); }
+};
+
+// Runs the event loop until done() holds, for at most a few seconds.
+template <typename Done>
+bool settle(Done done)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    return done();
+}
+
+// Saves the next modal box to appear, then presses its Continue button.
+void saveNextBox(const QString &file)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, file] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        box->grab().save(file);
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == QLatin1String("Continue"))
+                button->click();
+    });
+    poll->start(20);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    const auto path = [&](const char *name) { return folder + QLatin1Char('/') + QLatin1String(name); };
 
-    EditionDialogs dialogs;
+    ShotDialogs dialogs;
     TForm1 form(dialogs);
+    dialogs.setParent(&form);
     form.show();
     TFrame2 &f = *form.Frame21;
 
@@ -50,6 +147,49 @@ int main(int argc, char *argv[])
     f.ztrou2->setText(QStringLiteral("2"));
     f.ok->click();
 
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    QApplication::processEvents();
+
+    // "READY" with no machine plugged in, then DISCONNECT to try again.
+    dialogs.device = QStringLiteral("/dev/ttyUSB0");
+    if (QFile::exists(dialogs.device))
+        dialogs.device = QStringLiteral("/dev/ttyUSB-unplugged");
+    saveNextBox(path("errorbox.png"));
+    f.Button8->click();
+    f.Button8->click();
+
+    // Connected to a machine that answers: six jogs to the right, four down,
+    // the last one still waiting for its answer.
+    Machine machine;
+    if (!machine.open()) {
+        std::fprintf(stderr, "perciva-screenshot: no pseudo-terminal for the machine\n");
+        return 1;
+    }
+    dialogs.device = machine.device;
+    f.Button8->click();
+    const QList<QPushButton *> jogs{f.Button4, f.Button4, f.Button4, f.Button4, f.Button4,
+                                    f.Button4, f.Button7, f.Button7, f.Button7, f.Button7};
+    for (qsizetype i = 0; i < jogs.size(); ++i) {
+        jogs[i]->click();
+        if (i + 1 == jogs.size())
+            break;
+        machine.answer("ok\r\n");
+        settle([&] { return f.Panel2->isHidden(); });
+    }
+    QApplication::processEvents();
+    form.grab().save(path("waiting.png"));
+    machine.answer("ok\r\n");
+    if (!settle([&] { return f.Panel2->isHidden(); }))
+        std::fprintf(stderr, "perciva-screenshot: the machine's answer did not arrive\n");
+
+    // The job saved and sent with EXECUTE: the LOG tab shows it.
+    QTemporaryDir jobs;
+    dialogs.folder = jobs.path();
+    f.SpeedButton2->click();
+    f.ToggleBox1->click();
+    machine.answer("job received\r\n");
+    settle([&] { return f.Memo2->toPlainText().contains(QLatin1String("job received")); });
+
     const QList<QWidget *> tabs{f.TabSheet4, f.TabSheet1, f.TabSheet2, f.TabSheet3};
     for (QWidget *tab : tabs) {
         f.PageControl1->setCurrentWidget(tab);
@@ -57,5 +197,10 @@ int main(int argc, char *argv[])
         const QString name = f.PageControl1->tabText(f.PageControl1->indexOf(tab)).toLower();
         form.grab().save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
     }
+
+    PortSettingsDialog settings(SerialSettings{}, &form);
+    settings.show();
+    QApplication::processEvents();
+    settings.grab().save(path("portsettings.png"));
     return 0;
 }

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 python3-xlib
   fonts-noto-core fonts-dejavu-core
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
+  g++-mingw-w64-x86-64
 )
 
 missing=()

@@ -11,4 +11,6 @@ for edition in full reduced; do
   cmake --build "build/test-$edition"
   (cd "build/test-$edition" && ctest --output-on-failure -j2) || status=1
 done
+echo "== installation and Debian package"
+bash tools/package-check.sh build/test-full || status=1
 exit $status

@@ -32,12 +32,22 @@ inline QStringList texts(const SlotControls &slot)
     return list;
 }
 
-// Records the web addresses the desktop would have opened, while it lives.
+// Records the addresses (web pages and files) the desktop would have opened,
+// while it lives.
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    UrlRecorder()
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    static QStringList schemes() { return {QStringLiteral("https"), QStringLiteral("file")}; }
     QList<QUrl> opened;
 public slots:
     void open(const QUrl &url) { opened << url; }

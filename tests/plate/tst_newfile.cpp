@@ -2,8 +2,9 @@
 
 #include "fixture.h"
 #include "plateactions.h"
-#include "weblink.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSlider>
 #include <QToolButton>
 
@@ -47,7 +48,7 @@ private slots:
     void onTheInitialWindow();
     void conversionError_data();
     void conversionError();
-    void logoOpensTheWebPage();
+    void logoOpensTheGuide();
 };
 
 void NewFileTest::withEverySlotOpen()
@@ -163,14 +164,22 @@ void NewFileTest::conversionError()
              after);
 }
 
-void NewFileTest::logoOpensTheWebPage()
+void NewFileTest::logoOpensTheGuide()
 {
     UrlRecorder recorder;
     Program p;
     showSlicer(p);
     QTest::mouseClick(p.f.Image1, Qt::LeftButton);
 
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromLatin1(plate::kProgramWebPage))});
+    // This test runs in the build tree: the logo opens the tree's own guide.
+    QCOMPARE(recorder.opened.size(), 1);
+    const QUrl opened = recorder.opened.constFirst();
+    QVERIFY2(opened.isLocalFile(), qPrintable(opened.toString()));
+    const QFileInfo page(opened.toLocalFile());
+    QVERIFY2(page.isFile(), qPrintable(page.filePath()));
+    QCOMPARE(page.fileName(), QStringLiteral("index.html"));
+    QCOMPARE(page.dir().dirName(), QStringLiteral("guide"));
+    QVERIFY(page.dir().exists(QStringLiteral("../CMakeCache.txt")));
     QVERIFY(p.dialogs.messages.isEmpty());
     QVERIFY(p.dialogs.errors.isEmpty());
 }
