@@ -79,10 +79,15 @@ if [ "$(id -u)" -eq 0 ]; then
   root="$work/root"
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
   : >"$root/var/lib/dpkg/status"
-  dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >/dev/null
+  # Its libraries are not in the scratch root: their absence is no fault here.
+  dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >"$work/dpkg.log" 2>&1 \
+    || { cat "$work/dpkg.log"; fail "dpkg could not install the package"; }
   [ -f "$root/usr/share/applications/$app_id.desktop" ] || fail "installing gave no menu entry"
-  dpkg --root="$root" --purge perciva >/dev/null
-  left=$(find "$root" -mindepth 1 -not -path "$root/var/lib/dpkg*")
+  [ -x "$root/usr/bin/perciva" ] || fail "installing gave no program"
+  dpkg --root="$root" --purge perciva >"$work/dpkg.log" 2>&1 \
+    || { cat "$work/dpkg.log"; fail "dpkg could not remove the package"; }
+  left=$(find "$root" -mindepth 1 -path "$root/var/lib/dpkg" -prune \
+         -o -not -path "$root/var" -not -path "$root/var/lib" -print)
   [ -z "$left" ] || fail "removing the package left: $left"
 else
   echo "(not root: skipped)"
