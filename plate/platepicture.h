@@ -2,8 +2,8 @@
 // The pieces of the plate view that show a job, as perciva's SLICER tab and
 // the machine simulator's window both draw them: the plate, the work area
 // over it, the two hole markers (captioned with their depth) and the
-// circle's ellipse. Each is made a child of `parent`; later ones stack over
-// earlier ones, so make them in this order.
+// circle's ellipse. Each is made a child of `parent`, over the children
+// made before it.
 
 #include <QPoint>
 
