@@ -194,6 +194,8 @@ void SimWindow::showJob(const std::optional<Job> &job)
     holes_[1]->hide();
     circle_->resize(0, 0);
     circleDepth_->hide();
+    const bool unreadable = job && job->state == Job::State::Unreadable;
+    job_->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
     if (!job) {
         job_->setText(QStringLiteral("Job: none yet. EXECUTE in perciva sends one."));
         return;
@@ -202,7 +204,7 @@ void SimWindow::showJob(const std::optional<Job> &job)
         job_->setText(QStringLiteral("Job: receiving, %1 lines so far").arg(job->lines));
         return;
     }
-    if (job->state == Job::State::Unreadable) {
+    if (unreadable) {
         job_->setText(QStringLiteral("Job: cannot be read. Reading stopped at line %1, \"%2\": %3")
                           .arg(job->stopLine)
                           .arg(text(job->stopToken), text(job->problem)));
