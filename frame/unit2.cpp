@@ -145,10 +145,7 @@ void TFrame2::buildSlicerTab()
     QWidget *view = GroupBox2->client();
     plate::buildPlateView(*this, view,
                           {QRect(232, 104, 560, 47), QRect(208, 120, 30, 344), QPoint(384, 0)});
-    Shape3 = new TShape(TShape::Kind::Ellipse, Qt::green, view);
-    Shape3->setObjectName(QStringLiteral("Shape3"));
-    Shape3->setGeometry(264, 200, 0, 0);
-    Shape3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape3 = plate::circleShape(view);
     Shape3->stackUnder(Edit1); // drawn with the shapes, under every child window
 }
 

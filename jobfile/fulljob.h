@@ -99,11 +99,18 @@ public:
     // Every line read so far, joined without separators.
     const std::string &loadText() const { return loadText_; }
 
+    // The number of the line being read, from 1 (0 before the first): the
+    // line of the step just handed out, or of the refused text's step.
+    int lineNumber() const { return n_; }
+
+    // Whether the record of slot 0 (hole slot 1), 1 (hole slot 2) or 2 (the
+    // circle) is thirteen "0" lines, as SAVE writes a slot that is not open.
+    bool isClosedRecord(int slot) const;
+
 private:
     std::optional<LoadStep> action();
     std::optional<LoadStep> plateValue(int slot, int recordLine);
     const std::string &recordLine(int slot, int recordLine) const;
-    bool isClosedRecord(int slot) const;
 
     std::vector<std::string> lines_;
     int n_ = 0;            // number of the line being handled, from 1

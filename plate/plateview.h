@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "platemath.h"
+#include "platepicture.h"
 #include "widgets.h"
 
 #include <QRect>
@@ -25,9 +26,8 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
 {
     using namespace perciva::layout;
     // Drawn on the group box in this order, later ones over earlier ones.
-    f.Shape2 = new TShape(TShape::Kind::Rectangle, box->palette().color(QPalette::Disabled, QPalette::WindowText), box);
-    f.Shape2->setObjectName(QStringLiteral("Shape2"));
-    f.Shape2->setGeometry(240, 152, 540, 300);
+    const QPoint plateCorner(kPlateLeft, kPlateTop);
+    f.Shape2 = plateShape(box, plateCorner);
     f.X = label(box, "X", QStringLiteral("X (mm)"), 752, 57);
     f.Y = label(box, "Y", QStringLiteral("Y (mm)"), 163, 416);
     f.Image1 = new TImage(box);
@@ -35,9 +35,7 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     f.Image1->setGeometry(places.image1.x(), places.image1.y(), 186, 120);
     f.Image1->setPicture(logoPicture());
     f.Image1->setCursor(Qt::PointingHandCursor);
-    f.Shape1 = new TShape(TShape::Kind::Rectangle, Qt::white, box);
-    f.Shape1->setObjectName(QStringLiteral("Shape1"));
-    f.Shape1->setGeometry(240, 152, 540, 300);
+    f.Shape1 = workAreaShape(box, plateCorner);
     f.Z = label(box, "Z", QStringLiteral("Z (mm)"), 656, 463);
 
     f.TrackBar1 = new QSlider(Qt::Horizontal, box);
@@ -70,17 +68,8 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
 
     // The markers are child windows over everything else; a press on one
     // goes through to the work area beneath.
-    f.trou1 = new TPanel(QStringLiteral(" "), box->palette().color(QPalette::Highlight), box);
-    f.trou2 = new TPanel(QStringLiteral(" "), Qt::blue, box);
-    f.trou1->setObjectName(QStringLiteral("trou1"));
-    f.trou2->setObjectName(QStringLiteral("trou2"));
-    for (TPanel *marker : {f.trou1, f.trou2}) {
-        marker->setGeometry(264, 200, 1, 1);
-        marker->setFrameStyle(QFrame::NoFrame);
-        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-        marker->hide();
-    }
-    f.trou2->setStyleSheet(QStringLiteral("color: white"));
+    f.trou1 = holeMarker(box, 0);
+    f.trou2 = holeMarker(box, 1);
 }
 
 // The column labels over the hole rows of "TROU".

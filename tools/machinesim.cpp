@@ -2,101 +2,63 @@
 // to try perciva (and test it) without the machine.
 //
 //     perciva-machine-sim [--silent] [--slow] [--delay MS] [--reply TEXT]
+//                         [--feed MM_PER_MIN] [--state]
+//                         [--window [--screenshot FILE] [--play FILE]]
 //
 // It prints the serial device to connect to (first line of its output), then
 // every token perciva sends, one per line. After a burst of input that held a
 // jog ("x", "y") or test ("t1" to "t5", "t") command it answers like the
 // machine, "ok" CR LF by default, which ends perciva's waiting state. Other
 // commands (Z, O/I, CLEAR, job lines) get no answer.
-//   --silent      never answer: the waiting state stays until "Stop waiting"
-//   --slow        answer 3 seconds after the burst
-//   --delay MS    answer MS milliseconds after the burst
-//   --reply TEXT  the answer; \r, \n, \t, \\ and \xHH are understood
+//   --silent       never answer: the waiting state stays until "Stop waiting"
+//   --slow         answer 3 seconds after the burst
+//   --delay MS     answer MS milliseconds after the burst
+//   --reply TEXT   the answer; \r, \n, \t, \\ and \xHH are understood
+//   --feed F       answer a jog once a move of its length would be done at F
+//                  mm per minute (after the moves before it)
+//   --state        after every burst and answer, print what the machine is
+//                  doing, each line starting with "= ", then a line "="
+//   --window       show the machine: the plate, the tool, the trace, the test
+//                  and the last job
+//   --screenshot FILE  with --window: after every burst and answer, save the
+//                  window to FILE (PNG)
+//   --play FILE    with --window: no serial line; take FILE's bytes as one
+//                  burst, save the screenshot if asked for, and end
 // Ctrl+C ends it.
 
-#include <pty.h>
-#include <termios.h>
+#include "machinepty.h"
+#include "session.h"
+#include "simline.h"
+#include "simwindow.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <deque>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
-#include <optional>
-#include <poll.h>
-#include <string>
+
+using namespace perciva::sim;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A burst ends when nothing more arrives for this long.
-constexpr auto kBurstGap = std::chrono::milliseconds(50);
-
 struct Options {
-    bool silent = false;
-    std::chrono::milliseconds delay{0};
-    std::string reply = "ok\r\n";
+    SessionOptions session;
+    bool window = false;
+    QString screenshot;
+    QString play;
 };
 
 [[noreturn]] void usage(const char *program)
 {
-    std::fprintf(stderr, "usage: %s [--silent] [--slow] [--delay MS] [--reply TEXT]\n", program);
+    std::fprintf(stderr,
+                 "usage: %s [--silent] [--slow] [--delay MS] [--reply TEXT] [--feed MM_PER_MIN]\n"
+                 "       [--state] [--window [--screenshot FILE] [--play FILE]]\n",
+                 program);
     std::exit(2);
-}
-
-std::string unescape(const std::string &text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char c = text[++i];
-        if (c == 'r')
-            out += '\r';
-        else if (c == 'n')
-            out += '\n';
-        else if (c == 't')
-            out += '\t';
-        else if (c == 'x' && i + 2 < text.size()) {
-            out += char(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
-            i += 2;
-        } else
-            out += c;
-    }
-    return out;
-}
-
-// Printable ASCII as it is, everything else escaped, in quotes.
-std::string shown(const std::string &bytes)
-{
-    std::string out = "\"";
-    for (unsigned char c : bytes) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '"' || c == '\\')
-            out += std::string("\\") + char(c);
-        else if (c >= 0x20 && c < 0x7f)
-            out += char(c);
-        else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out + "\"";
-}
-
-bool isMotionCommand(const std::string &token)
-{
-    return token == "x" || token == "y" || token == "t" ||
-           (token.size() == 2 && token[0] == 't' && token[1] >= '1' && token[1] <= '5');
 }
 
 Options parse(int argc, char **argv)
@@ -104,18 +66,95 @@ Options parse(int argc, char **argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (arg == "--silent")
-            options.silent = true;
+            options.session.silent = true;
         else if (arg == "--slow")
-            options.delay = std::chrono::seconds(3);
-        else if (arg == "--delay" && i + 1 < argc)
-            options.delay = std::chrono::milliseconds(std::atol(argv[++i]));
-        else if (arg == "--reply" && i + 1 < argc)
-            options.reply = unescape(argv[++i]);
+            options.session.delay = std::chrono::seconds(3);
+        else if (arg == "--delay" && hasValue)
+            options.session.delay = std::chrono::milliseconds(std::atol(argv[++i]));
+        else if (arg == "--reply" && hasValue)
+            options.session.reply = unescape(argv[++i]);
+        else if (arg == "--feed" && hasValue && std::atol(argv[i + 1]) > 0)
+            options.session.feedMmPerMin = std::atol(argv[++i]);
+        else if (arg == "--state")
+            options.session.state = true;
+        else if (arg == "--window")
+            options.window = true;
+        else if (arg == "--screenshot" && hasValue)
+            options.screenshot = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--play" && hasValue)
+            options.play = QString::fromLocal8Bit(argv[++i]);
         else
             usage(argv[0]);
     }
+    if (!options.window && (!options.screenshot.isEmpty() || !options.play.isEmpty()))
+        usage(argv[0]);
     return options;
+}
+
+void print(const SessionOutput &out)
+{
+    for (const std::string &line : out.printed)
+        std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The terminal simulator: the serial line and the clock, nothing else.
+int runTerminal(const Options &options, const MachinePty &pty)
+{
+    Session session(options.session);
+    for (;;) {
+        int timeout = -1;
+        if (const std::optional<Clock::time_point> due = session.nextDeadline()) {
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()).count();
+            timeout = int(std::max<long long>(wait, 0));
+        }
+        pollfd fd{pty.master, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, timeout);
+        if (ready < 0 && errno != EINTR) {
+            std::perror("poll");
+            return 1;
+        }
+        SessionOutput out;
+        if (ready > 0 && (fd.revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t n = ::read(pty.master, buffer, sizeof buffer);
+            if (n < 0 && errno != EINTR && errno != EAGAIN) {
+                std::perror("read");
+                return 1;
+            }
+            if (n > 0)
+                session.received(std::string_view(buffer, std::size_t(n)), Clock::now(), out);
+        }
+        session.advance(Clock::now(), out);
+        if (!out.written.empty() &&
+            ::write(pty.master, out.written.data(), out.written.size()) < 0)
+            std::perror("write");
+        print(out);
+    }
+}
+
+// The window without a serial line: one burst from a file.
+int play(const Options &options, SimWindow &window)
+{
+    QFile file(options.play);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(options.play));
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    Session session(options.session);
+    SessionOutput out;
+    const Clock::time_point start = Clock::now();
+    session.received(std::string_view(bytes.constData(), std::size_t(bytes.size())), start, out);
+    session.advance(start + kBurstGap, out);
+    print(out);
+    window.showModel(session.model());
+    window.show();
+    if (options.screenshot.isEmpty())
+        return QApplication::exec();
+    return window.saveScreenshot(options.screenshot) ? 0 : 1;
 }
 
 } // namespace
@@ -124,80 +163,34 @@ int main(int argc, char **argv)
 {
     const Options options = parse(argc, argv);
 
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    if (options.window && !options.play.isEmpty()) {
+        QApplication application(argc, argv);
+        SimWindow window(QStringLiteral("(no serial line)"));
+        return play(options, window);
+    }
+
+    const std::optional<MachinePty> pty = openMachinePty();
+    if (!pty) {
         std::perror("openpty");
         return 1;
     }
-    // Raw bytes both ways, as on the machine's serial line. The slave stays
-    // open here too, so that perciva can close and reopen the device.
-    termios raw{};
-    ::tcgetattr(slave, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(slave, TCSANOW, &raw);
-    std::printf("%s\n", ::ptsname(master));
+    std::printf("%s\n", pty->path.c_str());
     std::fflush(stdout);
+    if (!options.window)
+        return runTerminal(options, *pty);
 
-    std::string token;           // bytes of the token being received
-    bool burstHasCommand = false;
-    std::optional<Clock::time_point> burstEnd;   // when the running burst counts as over
-    std::deque<Clock::time_point> repliesDue;   // when to answer, one per burst
-
-    for (;;) {
-        int timeout = -1;
-        const auto now = Clock::now();
-        const std::optional<Clock::time_point> replyDue =
-            repliesDue.empty() ? std::nullopt : std::optional(repliesDue.front());
-        for (const auto &due : {burstEnd, replyDue})
-            if (due) {
-                const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - now).count();
-                timeout = timeout < 0 ? int(std::max<long long>(wait, 0))
-                                      : std::min(timeout, int(std::max<long long>(wait, 0)));
-            }
-        pollfd fd{master, POLLIN, 0};
-        const int ready = ::poll(&fd, 1, timeout);
-        if (ready < 0 && errno != EINTR) {
-            std::perror("poll");
-            return 1;
-        }
-        if (ready > 0 && (fd.revents & POLLIN)) {
-            char buffer[4096];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n < 0 && errno != EINTR && errno != EAGAIN) {
-                std::perror("read");
-                return 1;
-            }
-            for (ssize_t i = 0; i < n; ++i) {
-                if (buffer[i] != ',') {
-                    token += buffer[i];
-                    continue;
-                }
-                std::printf("< %s\n", shown(token).c_str());
-                burstHasCommand = burstHasCommand || isMotionCommand(token);
-                token.clear();
-            }
-            std::fflush(stdout);
-            if (n > 0)
-                burstEnd = Clock::now() + kBurstGap;
-        }
-        if (burstEnd && Clock::now() >= *burstEnd) {
-            burstEnd.reset();
-            if (burstHasCommand) {
-                if (options.silent)
-                    std::printf("  (silent: no answer)\n");
-                else
-                    repliesDue.push_back(Clock::now() + options.delay);
-            }
-            burstHasCommand = false;
-            std::fflush(stdout);
-        }
-        if (!repliesDue.empty() && Clock::now() >= repliesDue.front()) {
-            repliesDue.pop_front();
-            if (::write(master, options.reply.data(), options.reply.size()) < 0)
-                std::perror("write");
-            std::printf("> %s\n", shown(options.reply).c_str());
-            std::fflush(stdout);
-        }
-    }
+    QApplication application(argc, argv);
+    SimWindow window(QString::fromStdString(pty->path));
+    SimLine line(options.session, *pty);
+    line.onPrinted = [](const std::vector<std::string> &lines) { print(SessionOutput{lines, {}}); };
+    QObject::connect(&line, &SimLine::changed, &window, [&] {
+        window.showModel(line.model());
+        if (!options.screenshot.isEmpty())
+            window.saveScreenshot(options.screenshot);
+    });
+    window.showModel(line.model());
+    window.show();
+    if (!options.screenshot.isEmpty())
+        window.saveScreenshot(options.screenshot);
+    return QApplication::exec();
 }

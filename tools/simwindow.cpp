@@ -1,0 +1,264 @@
+#include "simwindow.h"
+
+#include "controls.h"
+#include "machinelink.h"
+#include "platemath.h"
+#include "platepicture.h"
+
+#include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace perciva::sim {
+
+namespace {
+
+constexpr int kMargin = 24; // around the plate, room for the tool at an edge
+const QPoint kPlateCorner(kMargin, kMargin);
+constexpr int kPlateWidth = plate::kPlateWidthMm * plate::kPixelsPerMm;
+constexpr int kPlateHeight = plate::kPlateHeightMm * plate::kPixelsPerMm;
+
+QString text(const std::string &s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString num(std::int64_t v)
+{
+    return QString::number(v);
+}
+
+QString slotText(const QString &name, const JobSlot &s)
+{
+    return QStringLiteral("%1: at X %2, Y %3 from the work area's corner, %4 x %5 mm, depth %6 mm")
+        .arg(name, num(s.x), num(s.y), num(s.width), num(s.height), num(s.depth));
+}
+
+} // namespace
+
+// The tool seen from above: a ring with a cross, filled red while on.
+class ToolMarker : public QWidget {
+public:
+    static constexpr int kSize = 21;
+    explicit ToolMarker(QWidget *parent) : QWidget(parent)
+    {
+        resize(kSize, kSize);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setOn(bool on)
+    {
+        on_ = on;
+        update();
+    }
+    // Centred on a pixel of the parent.
+    void centreOn(QPoint p) { move(p - QPoint(kSize / 2, kSize / 2)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::red, 2));
+        painter.setBrush(on_ ? QBrush(QColor(255, 64, 64, 200)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(QRectF(2, 2, kSize - 4, kSize - 4));
+        painter.setPen(QPen(Qt::darkRed, 1));
+        painter.drawLine(kSize / 2, 0, kSize / 2, kSize);
+        painter.drawLine(0, kSize / 2, kSize, kSize / 2);
+    }
+
+private:
+    bool on_ = false;
+};
+
+SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Machine simulator - %1").arg(device));
+    auto *column = new QVBoxLayout(this);
+
+    auto *line = new QLabel(QStringLiteral("Serial device: <b>%1</b>").arg(device.toHtmlEscaped()), this);
+    line->setObjectName(QStringLiteral("device"));
+    column->addWidget(line);
+
+    auto *status = new QHBoxLayout;
+    position_ = new QLabel(this);
+    position_->setObjectName(QStringLiteral("position"));
+    onOff_ = new QLabel(this);
+    onOff_->setObjectName(QStringLiteral("onoff"));
+    onOff_->setAlignment(Qt::AlignCenter);
+    onOff_->setMinimumWidth(60);
+    onOff_->setAutoFillBackground(true);
+    status->addWidget(position_, 1);
+    status->addWidget(onOff_);
+    column->addLayout(status);
+    test_ = new QLabel(this);
+    test_->setObjectName(QStringLiteral("test"));
+    test_->setTextFormat(Qt::PlainText);
+    column->addWidget(test_);
+
+    // The plate and what stands on it, later ones over earlier ones.
+    plateBox_ = new QWidget(this);
+    plateBox_->setFixedSize(kPlateWidth + 2 * kMargin, kPlateHeight + 2 * kMargin);
+    plate_ = plate::plateShape(plateBox_, kPlateCorner);
+    workArea_ = plate::workAreaShape(plateBox_, kPlateCorner);
+    workArea_->hide();
+    circle_ = plate::circleShape(plateBox_);
+    holes_[0] = plate::holeMarker(plateBox_, 0);
+    holes_[1] = plate::holeMarker(plateBox_, 1);
+    circleDepth_ = new QLabel(plateBox_);
+    circleDepth_->setAlignment(Qt::AlignCenter);
+    circleDepth_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    circleDepth_->hide();
+    trace_ = new TImage(plateBox_);
+    trace_->setObjectName(QStringLiteral("trace"));
+    trace_->setGeometry(QRect(kPlateCorner, QSize(kPlateWidth, kPlateHeight)));
+    trace_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tool_ = new ToolMarker(plateBox_);
+    column->addWidget(plateBox_, 0, Qt::AlignHCenter);
+
+    auto *scale = new QLabel(QStringLiteral("Plate 270 x 150 mm, drawn at 2 pixels per mm. "
+                                            "X grows to the right, Y downward; the tool starts "
+                                            "at the top-left corner."),
+                             this);
+    scale->setWordWrap(true);
+    column->addWidget(scale);
+
+    job_ = new QLabel(this);
+    job_->setObjectName(QStringLiteral("job"));
+    job_->setTextFormat(Qt::PlainText);
+    job_->setWordWrap(true);
+    job_->setMinimumHeight(6 * fontMetrics().lineSpacing());
+    job_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(job_);
+    remark_ = new QLabel(this);
+    remark_->setObjectName(QStringLiteral("remark"));
+    remark_->setTextFormat(Qt::PlainText);
+    remark_->setWordWrap(true);
+    column->addWidget(remark_);
+    column->addStretch(1);
+    setMinimumWidth(kPlateWidth + 2 * kMargin + 24);
+}
+
+void SimWindow::showModel(const MachineModel &model)
+{
+    const Point p = model.position();
+    position_->setText(QStringLiteral("Tool at X %1 mm, Y %2 mm, Z %3 mm")
+                           .arg(num(p.x), num(p.y), num(model.z())));
+    onOff_->setText(model.on() ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    QPalette pal = onOff_->palette();
+    pal.setColor(QPalette::Window, model.on() ? QColor(255, 96, 96) : palette().color(QPalette::Mid));
+    onOff_->setPalette(pal);
+
+    if (const std::optional<TestRun> &t = model.test()) {
+        QString name = text(std::string(testName(t->token)));
+        if (t->token == "t")
+            name += QStringLiteral(" \"%1\"").arg(text(t->text));
+        test_->setText(QStringLiteral("Test program: %1 (%2)")
+                           .arg(name, t->running ? QStringLiteral("running") : QStringLiteral("done")));
+    } else {
+        test_->setText(QStringLiteral("Test program: none"));
+    }
+
+    showTrace(model);
+    tool_->setOn(model.on());
+    tool_->centreOn(kPlateCorner + plate::kPixelsPerMm * QPoint(int(p.x), int(p.y)));
+    showJob(model.job());
+    remark_->setText(model.remark().empty() ? QString()
+                                            : QStringLiteral("Not understood: ") + text(model.remark()));
+}
+
+// The moves since the last CLEAR, drawn with perciva's jog-trace pen over
+// the plate.
+void SimWindow::showTrace(const MachineModel &model)
+{
+    const std::vector<Point> &corners = model.trace();
+    if (corners == drawnTrace_)
+        return;
+    QImage picture(trace_->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    trace_->setPicture(picture);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Point &from = corners[i - 1];
+        const Point &to = corners[i];
+        machine::drawMove(*trace_, int(from.x), int(from.y),
+                          machine::JogStep{int(to.x - from.x), int(to.y - from.y)});
+    }
+    drawnTrace_ = corners;
+}
+
+void SimWindow::showJob(const std::optional<Job> &job)
+{
+    workArea_->hide();
+    holes_[0]->hide();
+    holes_[1]->hide();
+    circle_->resize(0, 0);
+    circleDepth_->hide();
+    const bool unreadable = job && job->state == Job::State::Unreadable;
+    job_->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
+    if (!job) {
+        job_->setText(QStringLiteral("Job: none yet. EXECUTE in perciva sends one."));
+        return;
+    }
+    if (job->state == Job::State::Receiving) {
+        job_->setText(QStringLiteral("Job: receiving, %1 lines so far").arg(job->lines));
+        return;
+    }
+    if (unreadable) {
+        job_->setText(QStringLiteral("Job: cannot be read. Reading stopped at line %1, \"%2\": %3")
+                          .arg(job->stopLine)
+                          .arg(text(job->stopToken), text(job->problem)));
+        return;
+    }
+
+    QStringList lines{QStringLiteral("Job: %1 lines, read").arg(job->lines)};
+    if (!job->area) {
+        lines << QStringLiteral("No hole and no circle.");
+        job_->setText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    const JobArea &a = *job->area;
+    lines << QStringLiteral("Work area: from X %1, Y %2 to X %3, Y %4 (%5 x %6 mm), plate Z %7 mm")
+                 .arg(num(a.originX), num(a.originY), num(a.farX), num(a.farY),
+                      num(a.farX - a.originX), num(a.farY - a.originY), num(a.plateZ));
+    const std::int64_t left = kPlateCorner.x() + plate::kPixelsPerMm * a.originX;
+    const std::int64_t top = kPlateCorner.y() + plate::kPixelsPerMm * a.originY;
+    const plate::Box area = plate::markerBox(left, top, 0, 0, a.farX - a.originX, a.farY - a.originY, false);
+    workArea_->setGeometry(area.left, area.top, area.width, area.height);
+    workArea_->show();
+
+    const std::optional<JobSlot> *holes[] = {&job->hole1, &job->hole2};
+    for (int i = 0; i < 2; ++i) {
+        if (!*holes[i])
+            continue;
+        const JobSlot &s = **holes[i];
+        const plate::Box box = plate::markerBox(left, top, s.x, s.y, s.width, s.height, false);
+        holes_[i]->setGeometry(box.left, box.top, box.width, box.height);
+        holes_[i]->setText(num(s.depth));
+        holes_[i]->show();
+        lines << slotText(QStringLiteral("Hole %1").arg(i + 1), s);
+    }
+    if (const std::optional<JobSlot> &c = job->circle) {
+        const plate::Box box = plate::markerBox(left, top, c->x, c->y, c->width, c->height, true);
+        circle_->setGeometry(box.left, box.top, box.width, box.height);
+        circleDepth_->setGeometry(box.left, box.top, box.width, box.height);
+        circleDepth_->setText(num(c->depth));
+        circleDepth_->show();
+        lines << slotText(QStringLiteral("Circle"), *c);
+    }
+    job_->setText(lines.join(QLatin1Char('\n')));
+}
+
+bool SimWindow::saveScreenshot(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!grab().save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace perciva::sim
