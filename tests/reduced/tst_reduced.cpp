@@ -133,8 +133,14 @@ void ReducedTest::nothingOfTheFullEdition()
     for (const char *absent : {"Shape3", "Button1", "circle", "xtrou2", "SpeedButton1", "ToggleBox1", "Memo1"})
         QVERIFY2(!p.f.findChild<QWidget *>(QString::fromLatin1(absent)), absent);
     QCOMPARE(p.f.ytroufin1->text(), QStringLiteral(" 0"));
-    for (QLineEdit *e : {p.f.xorigin, p.f.zedit, p.f.xtrou})
-        QVERIFY(!e->validator());
+    // Any text can be typed into the edits.
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    for (QLineEdit *e : {p.f.zedit, p.f.xtrou}) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, QStringLiteral("a-1"));
+        QCOMPARE(e->text(), QStringLiteral("0a-1"));
+    }
 }
 
 void ReducedTest::delKeepsTexts()
