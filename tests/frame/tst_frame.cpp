@@ -29,6 +29,8 @@ private slots:
     void layout();
     void startState();
     void verticalTrackBarHasItsMinimumAtTheTop();
+    void groupBoxesShowTheirControlsWhole();
+    void circleIsDrawnUnderTheTrackBars();
     void holeSlotStates();
     void typing_data();
     void typing();
@@ -188,22 +190,61 @@ void FrameTest::startState()
 void FrameTest::verticalTrackBarHasItsMinimumAtTheTop()
 {
     Program p;
-    QSlider *bar = p.f.TrackBar2;
+    plate::TTrackBar *bar = p.f.TrackBar2;
     auto handleTop = [bar](int value) {
         bar->blockSignals(true);
         bar->setValue(value);
         bar->blockSignals(false);
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = value;
-        option.sliderValue = value;
-        option.upsideDown = bar->invertedAppearance() == (bar->orientation() == Qt::Horizontal);
-        return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar).top();
+        return bar->handleRect().top();
     };
     QVERIFY(handleTop(0) < handleTop(150));
+}
+
+// Every control that the layout puts in a group box shows whole, below the
+// box's title and inside its frame (the TESTS group's text edit, the ORIGIN
+// group's full width included).
+void FrameTest::groupBoxesShowTheirControlsWhole()
+{
+    Program p;
+    QCOMPARE(p.f.findChildren<TGroupBox *>().size(), 5);
+    QCOMPARE(cutByTheirGroupBoxes(p.f).join(u','), QString());
+}
+
+// The circle's ellipse is drawn over the work area and under the track bars:
+// an ellipse around the plate's corner shows over the white work area, and
+// the bars' grooves show over it.
+void FrameTest::circleIsDrawnUnderTheTrackBars()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    f.openCircle();
+    f.xtrou2->setText(QStringLiteral("-20"));
+    f.ytrou2->setText(QStringLiteral("-20"));
+    f.xtroufin2->setText(QStringLiteral("40"));
+    f.ytroufin2->setText(QStringLiteral("40"));
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(f.Shape3->geometry(), QRect(200, 112, 80, 80));
+
+    QWidget *view = f.Shape3->parentWidget();
+    const QImage shown = view->grab().toImage();
+    const QRgb green = QColor(Qt::green).rgb();
+    QCOMPARE(shown.pixel(250, 170), green); // inside the work area
+    for (plate::TTrackBar *bar : {f.TrackBar1, f.TrackBar2}) {
+        const QRect groove = bar->grooveRect().translated(bar->pos());
+        const QRect overlap = groove.intersected(f.Shape3->geometry());
+        QVERIFY2(!overlap.isEmpty(), qPrintable(bar->objectName()));
+        // A point of the groove well inside the ellipse.
+        const QPoint centre(240, 152);
+        QPoint inside = overlap.center();
+        if (bar == f.TrackBar1)
+            inside.setX(centre.x());
+        else
+            inside.setY(centre.y() - 2);
+        QVERIFY(groove.contains(inside));
+        QVERIFY2(shown.pixel(inside) != green, qPrintable(bar->objectName()));
+        QCOMPARE(shown.pixel(inside), bar->palette().color(QPalette::Mid).rgb());
+    }
 }
 
 void FrameTest::holeSlotStates()
