@@ -206,6 +206,13 @@ void FrameTest::verticalTrackBarHasItsMinimumAtTheTop()
 void FrameTest::groupBoxesShowTheirControlsWhole()
 {
     Program p;
+    // Each tab shown once, so that the TESTS group lays its options out.
+    for (int i = 0; i < p.f.PageControl1->count(); ++i) {
+        p.f.PageControl1->setCurrentIndex(i);
+        QCoreApplication::sendPostedEvents();
+    }
+    QCOMPARE(p.f.RadioButton6->geometry(), QRect(6, 120, p.f.RadioButton6->width(), 24));
+    QCOMPARE(p.f.Edit3->y(), 144);
     QCOMPARE(p.f.findChildren<TGroupBox *>().size(), 5);
     QCOMPARE(cutByTheirGroupBoxes(p.f).join(u','), QString());
 }
