@@ -5,9 +5,13 @@
 #include "portmessages.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace perciva {
@@ -102,11 +106,12 @@ void TLazSerial::Close()
 {
     if (!port_.isOpen())
         return;
-    if (!broken_) {
-        while (port_.bytesToWrite() > 0 && port_.waitForBytesWritten(-1)) {
-        }
-        ::tcdrain(port_.handle());
+    if (!broken_ && !(waitWritten() && drainSystemQueue()) && !broken_) {
+        giveUp(machine::StallDuring::Closing);
+        return;
     }
+    // A break not told yet goes with the port the user closes.
+    fault_.reset();
     // Output has drained, so only input is left to discard. (Discarding
     // output too would, on a pseudo-terminal, throw away what the other side
     // has not read yet.)
@@ -116,24 +121,85 @@ void TLazSerial::Close()
     port_.close();
     port_.clearError();
     broken_ = false;
-    fault_.reset();
 }
 
 qint64 TLazSerial::WriteData(const QByteArray &bytes)
 {
-    if (!port_.isOpen() || broken_)
+    if (!port_.isOpen() || broken_ || bytes.isEmpty())
         return 0;
-    const qint64 written = port_.write(bytes);
+    const qint64 queuedBefore = port_.bytesToWrite();
+    port_.write(bytes);
     // Block until the system has taken everything. Input that arrives
     // meanwhile is only announced: its event runs once the handler is done.
-    while (port_.bytesToWrite() > 0 && !broken_ && port_.waitForBytesWritten(-1)) {
-    }
-    return written;
+    if (waitWritten())
+        return bytes.size();
+    const qint64 notTaken = port_.bytesToWrite() - queuedBefore;
+    const qint64 notSent = std::max<qint64>(0, notTaken) + systemQueue();
+    if (!broken_)
+        giveUp(machine::StallDuring::Sending);
+    return std::clamp<qint64>(bytes.size() - notSent, 0, bytes.size());
 }
 
 qint64 TLazSerial::WriteData(const std::string &bytes)
 {
     return WriteData(QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+bool TLazSerial::waitWritten()
+{
+    // Each call returns as soon as the system has taken some of the bytes, so
+    // the bound runs from the last byte taken. It sleeps in poll().
+    while (port_.bytesToWrite() > 0) {
+        if (broken_ || !port_.waitForBytesWritten(machine::kLineStallBoundMs))
+            return false;
+    }
+    return !broken_;
+}
+
+qint64 TLazSerial::systemQueue() const
+{
+    int queued = 0;
+    if (!port_.isOpen() || ::ioctl(port_.handle(), TIOCOUTQ, &queued) != 0)
+        return 0;
+    return queued;
+}
+
+bool TLazSerial::drainSystemQueue()
+{
+    // What the driver still holds (a serial adapter's buffer): tcdrain() has
+    // no time limit, so look at the queue every few milliseconds instead,
+    // asleep in between, until it is empty or has not shrunk within the
+    // bound.
+    using Clock = std::chrono::steady_clock;
+    const auto bound = std::chrono::milliseconds(machine::kLineStallBoundMs);
+    qint64 queued = systemQueue();
+    auto lastProgress = Clock::now();
+    while (queued > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const qint64 now = systemQueue();
+        if (now < queued)
+            lastProgress = Clock::now();
+        else if (Clock::now() - lastProgress >= bound)
+            return false;
+        queued = now;
+    }
+    return true;
+}
+
+void TLazSerial::giveUp(machine::StallDuring during)
+{
+    // Discard what is left to send: Qt's buffer goes with closing, and what
+    // the driver still holds (a serial adapter waiting for CTS) is flushed,
+    // so that closing does not wait for it either. Nothing is flushed when
+    // the driver holds nothing: on a pseudo-terminal that would throw away
+    // what the other side has not read yet, which has gone out already.
+    port_.clear(systemQueue() > 0 ? QSerialPort::AllDirections : QSerialPort::Input);
+    port_.setRequestToSend(false);
+    port_.setDataTerminalReady(false);
+    port_.close();
+    port_.clearError();
+    broken_ = false;
+    fault_ = machine::stalledLineMessage(settings_.device.toStdString(), during);
 }
 
 bool TLazSerial::DataAvailable() const

@@ -16,8 +16,12 @@ class TLazSerial;
 
 namespace machine {
 
-// Each token with its comma; dropped silently while the port is closed.
+// Each token with its comma, in one write; dropped silently while the port
+// is closed. When the line stalls or breaks during the write, raises the
+// port's fault (the port is closed by then).
 void send(TLazSerial &port, const Tokens &tokens);
+// Raises the port's fault, if it has one to tell.
+void raiseFault(TLazSerial &port);
 
 // Wiping the jog trace: a white rectangle over the whole picture with a
 // 5-pixel white pen; moves are then drawn with a 5-pixel black pen.

@@ -18,8 +18,14 @@ namespace machine {
 
 void send(TLazSerial &port, const Tokens &tokens)
 {
-    for (const std::string &token : tokens)
-        port.WriteData(frameToken(token));
+    port.WriteData(frameTokens(tokens));
+    raiseFault(port);
+}
+
+void raiseFault(TLazSerial &port)
+{
+    if (std::optional<std::string> fault = port.takeFault())
+        throw SerialError(*fault);
 }
 
 void enableJogControls(TFrame2 &f, bool enabled)
@@ -87,6 +93,8 @@ void TFrame2::Test(QObject *)
         yhere = 0;
         zhere = 40;
         modal([&] { LazCom->ShowSetupDialog(dialogs()); });
+        // OK closes an open port first, which may find the line stalled.
+        machine::raiseFault(*LazCom);
         // Opens with whatever the component holds now, OK or Cancel.
         LazCom->SetActive(true);
         LazCom->Open();
@@ -99,6 +107,7 @@ void TFrame2::Test(QObject *)
         zhere = 40;
         LazCom->Close();
         LazCom->SetActive(false);
+        machine::raiseFault(*LazCom);
     }
 }
 
@@ -109,8 +118,7 @@ void TFrame2::LazComRxData(QObject *)
         appendToLog(LazCom->ReadData());
     }
     // The component closed a line that broke; say what happened.
-    if (std::optional<std::string> fault = LazCom->takeFault())
-        throw SerialError(*fault);
+    machine::raiseFault(*LazCom);
 }
 
 void TFrame2::stopwaitingClick(QObject *)
@@ -120,9 +128,12 @@ void TFrame2::stopwaitingClick(QObject *)
 
 void TFrame2::close(QObject *)
 {
-    // The event loop ends; the window, the frame and LazCom (which closes the
-    // port) go with it.
+    // The event loop ends; the window, the frame and LazCom go with it. The
+    // port is closed here, so that a line that stalls with output left to
+    // send is told of before the window goes.
     QCoreApplication::quit();
+    LazCom->Close();
+    machine::raiseFault(*LazCom);
 }
 
 void TFrame2::TabSheet3Show(QObject *) {}

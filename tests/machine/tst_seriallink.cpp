@@ -409,7 +409,9 @@ void SerialLinkTest::exitWithThePortOpenEndsTheProgramAndClosesThePort()
         QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
         guard.start(60000);
         ended = QCoreApplication::exec() == 0;
-        QVERIFY(!pty.hungUp()); // the port is open until the frame goes
+        // EXIT closes the port itself, so that a stalled line can still be
+        // told of while the window is there.
+        QVERIFY(!p.f.LazCom->Active());
     }
     QVERIFY(ended);
     QTRY_VERIFY(pty.hungUp());
