@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -58,6 +59,39 @@ bool permissionDenied(const QString &device)
     return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+// Whether another program holds the device, and which: the process id
+// named by its lock file (the "LCK..<name>" file QSerialPort and other serial
+// programs take in the first usable lock folder), 0 when the device refuses
+// a second opener (exclusive access) without naming one. Nothing when the
+// device is not busy.
+std::optional<long long> busyHolder(const QString &device)
+{
+    QString name = device;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name.remove(0, 5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char *folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
+                               "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+        QFile lock(QLatin1String(folder) + QLatin1String("/LCK..") + name);
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        // Its first line is the holder's process id (as text, padded or not).
+        bool number = false;
+        const long long pid = lock.readLine(64).trimmed().toLongLong(&number);
+        if (number && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            return pid;
+    }
+    const QByteArray path = QFile::encodeName(device);
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (errno == EBUSY)
+        return 0;
+    return std::nullopt;
+}
+
 } // namespace
 
 TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
@@ -91,7 +125,12 @@ void TLazSerial::SetActive(bool active)
         const bool denied = port_.error() == QSerialPort::PermissionError &&
                             permissionDenied(settings_.device);
         port_.clearError();
-        throw SerialError(machine::openFailureMessage(settings_.device.toStdString(), denied,
+        const std::string device = settings_.device.toStdString();
+        if (!denied) {
+            if (const std::optional<long long> holder = busyHolder(settings_.device))
+                throw SerialError(machine::busyDeviceMessage(device, *holder));
+        }
+        throw SerialError(machine::openFailureMessage(device, denied,
                                                       QFileInfo(settings_.device).group().toStdString()));
     }
     // A pseudo-terminal has no modem lines, and with RTS/CTS the driver owns
