@@ -9,7 +9,7 @@
 #include "controls.h"
 #include "framebase.h"
 #include "platecontrols.h"
-#include "replydecoder.h"
+#include "replylog.h"
 #include "slots.h"
 #include "widgets.h"
 
@@ -154,11 +154,11 @@ public:
 
 private:
     // The log (Memo2) grows at its end only, without moving what the user
-    // reads; what arrives is decoded across reads, so a character or a CR LF
-    // split between two reads stays whole.
+    // reads, and stays bounded; what arrives is decoded across reads, so a
+    // character or a CR LF split between two reads stays whole.
     void appendToLog(const QByteArray &bytes);
     void addLogLine(const QString &line);
-    machine::ReplyDecoder logDecoder;
+    machine::ReplyLog replyLog;
 
 public:
     // Private fields of the frame (public for the tests that watch them).

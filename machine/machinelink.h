@@ -5,6 +5,8 @@
 #include "framing.h"
 #include "jog.h"
 
+#include <functional>
+
 class QPlainTextEdit;
 class QString;
 
@@ -38,8 +40,10 @@ void enableJogControls(TFrame2 &f, bool enabled);
 // Appends text at the end of the log without moving what the user reads:
 // the view stays where it was unless it showed the end, and the user's caret
 // and selection stay put. The time it takes grows with the text appended, not
-// with the log.
-void appendAtEnd(QPlainTextEdit &log, const QString &text);
+// with the log. `dropOldest`, when given, runs after the text is in and
+// returns how many lines fewer the log then holds above what the user reads.
+void appendAtEnd(QPlainTextEdit &log, const QString &text,
+                 const std::function<int()> &dropOldest = {});
 
 // The waiting state: "Waiting for task end" over the control panel, START
 // disabled, until the machine sends something (or the user stops waiting).

@@ -51,7 +51,7 @@ void leaveWaiting(TFrame2 &f)
     f.Panel2->hide();
 }
 
-void appendAtEnd(QPlainTextEdit &log, const QString &text)
+void appendAtEnd(QPlainTextEdit &log, const QString &text, const std::function<int()> &dropOldest)
 {
     if (text.isEmpty())
         return;
@@ -76,8 +76,9 @@ void appendAtEnd(QPlainTextEdit &log, const QString &text)
         kept.setPosition(position, QTextCursor::KeepAnchor);
         log.setTextCursor(kept);
     }
+    const int fewer = dropOldest ? dropOldest() : 0;
     horizontal->setValue(left);
-    vertical->setValue(followEnd ? vertical->maximum() : top);
+    vertical->setValue(followEnd ? vertical->maximum() : std::max(0, top - fewer));
 }
 
 } // namespace machine
@@ -142,14 +143,12 @@ void TFrame2::Panel1Click(QObject *) {}
 
 void TFrame2::appendToLog(const QByteArray &bytes)
 {
-    machine::appendAtEnd(*Memo2, logDecoder.decode(bytes));
+    replyLog.received(*Memo2, bytes);
 }
 
 void TFrame2::addLogLine(const QString &line)
 {
-    const bool startsLine = Memo2->document()->lastBlock().text().isEmpty();
-    machine::appendAtEnd(*Memo2, (startsLine ? QString() : QStringLiteral("\n")) + line +
-                                      QLatin1Char('\n'));
+    replyLog.addLine(*Memo2, line);
 }
 
 } // namespace perciva
