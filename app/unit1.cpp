@@ -1,8 +1,12 @@
 #include "unit1.h"
 
 #include "unit2.h"
+#include "windowfit.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace perciva {
 
@@ -13,11 +17,31 @@ TForm1::TForm1(Dialogs &dialogs)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    setGeometry(9, 114, 1437, 723);
+    setGeometry(kDesigned);
 
-    Frame21 = new TFrame2(dialogs, this);
+    // The window's client area as designed, in a scroll area that fills the
+    // window: while the window has its designed size nothing scrolls and the
+    // frame stands where it was designed.
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("Form1Client"));
+    client->setFixedSize(kDesigned.size());
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("Form1Scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidget(client);
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroller_);
+
+    Frame21 = new TFrame2(dialogs, client);
     // The window's own size for the frame takes the place of its designed one.
     Frame21->setGeometry(8, 8, 1401, 657);
+}
+
+void TForm1::fitInto(const QRect &available)
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    setGeometry(fitWindow(kDesigned, available, bar));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

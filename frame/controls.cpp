@@ -1,7 +1,10 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace perciva {
 
@@ -57,10 +60,15 @@ void TImage::setPicture(const QImage &image)
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (picture_.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -76,6 +84,31 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 TGroupBox::TGroupBox(const QString &title, QWidget *parent)
