@@ -28,6 +28,7 @@ TForm1::TForm1(Dialogs &dialogs)
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("Form1Scroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus); // Tab goes through the frame only
     scroller_->setWidget(client);
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -40,8 +41,14 @@ TForm1::TForm1(Dialogs &dialogs)
 
 void TForm1::fitInto(const QRect &available)
 {
+    // The window manager's frame around a shown window must fit as well
+    // (before the window is first shown its size is not known yet).
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
-    setGeometry(fitWindow(kDesigned, available, bar));
+    setGeometry(fitWindow(kDesigned, available.marginsRemoved(frame), bar));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

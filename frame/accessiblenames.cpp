@@ -141,8 +141,10 @@ void makeAccessible(TFrame2 &f)
     orderTabs(f);
     pressButtonsOnEnter(&f);
     f.Image1->setFocusPolicy(Qt::TabFocus);
-    // Tab leaves the memos instead of typing a tab into them.
+    // Tab leaves the memos instead of typing a tab into them. The loaded
+    // lines are read with a caret, which also shows where the focus is.
     f.Memo1->setTabChangesFocus(true);
+    f.Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     f.Memo2->setTabChangesFocus(true);
     new CoveredPad(f);
     describePlateView(f);
