@@ -29,6 +29,7 @@ TForm1::TForm1(Dialogs &dialogs)
     scroller_->setObjectName(QStringLiteral("Form1Scroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus); // Tab goes through the frame only
+    scroller_->setAccessibleName(QStringLiteral("Form1"));
     scroller_->setWidget(client);
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,8 @@ namespace {
 void nameControls(TFrame2 &f)
 {
     applyTexts(&f, {
+        {"PageControl1", "Tabs", "INIT, SLICER, LOG and CONTROL; Ctrl+Tab shows the next"},
+
         // SLICER tab, top strip.
         {"SpeedButton1", kCaption, "Set every value back to 0 and the work area to the whole plate"},
         {"SpeedButton2", kCaption, "Save the job to a file"},
