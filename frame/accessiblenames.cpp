@@ -1,6 +1,7 @@
 #include "accessiblenames.h"
 
 #include "accessibility.h"
+#include "trackbar.h"
 #include "unit2.h"
 
 #include <QEvent>
@@ -8,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 

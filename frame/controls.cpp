@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace perciva {
 
@@ -119,13 +121,47 @@ TGroupBox::TGroupBox(const QString &title, QWidget *parent)
 void TGroupBox::place(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
-    client_->setGeometry(contentsRect());
+    client_->setGeometry(clientRect());
+}
+
+int TGroupBox::titleHeight() const { return title().isEmpty() ? 1 : fontMetrics().height(); }
+
+QRect TGroupBox::clientRect() const
+{
+    const int top = titleHeight();
+    return QRect(1, top, std::max(0, width() - 2), std::max(0, height() - top - 1));
+}
+
+// The frame runs through the middle of the title's line; the title stands on
+// the box's background over it, a little in from the left.
+void TGroupBox::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    const int middle = titleHeight() / 2;
+    painter.setPen(option.palette.color(QPalette::Mid));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, middle, width() - 1, height() - 1 - middle));
+    if (title().isEmpty())
+        return;
+    const QRect text(6, 0, fontMetrics().horizontalAdvance(title()) + 4, titleHeight());
+    painter.fillRect(text, option.palette.color(QPalette::Window));
+    style()->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextHideMnemonic, option.palette,
+                          isEnabled(), title(), QPalette::WindowText);
 }
 
 void TGroupBox::resizeEvent(QResizeEvent *event)
 {
     QGroupBox::resizeEvent(event);
-    client_->setGeometry(contentsRect());
+    client_->setGeometry(clientRect());
+}
+
+void TGroupBox::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        client_->setGeometry(clientRect());
 }
 
 } // namespace perciva

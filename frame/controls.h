@@ -76,6 +76,9 @@ private:
 };
 
 // A group box whose children are placed in its client area, below the title.
+// The box draws its title and a one-pixel frame itself, so that its client
+// area is all of it but the title's line and the frame: controls laid out for
+// a thin frame fit whole, at the places the layout gives them.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
 public:
@@ -84,11 +87,17 @@ public:
     // Place the box and lay its client area out at once (a hidden widget gets
     // no resize event until it is shown).
     void place(int left, int top, int width, int height);
+    // The client area inside the box.
+    QRect clientRect() const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    int titleHeight() const;
+
     QWidget *client_;
 };
 

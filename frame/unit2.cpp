@@ -151,7 +151,9 @@ void TFrame2::buildSlicerTab()
     Shape3->setObjectName(QStringLiteral("Shape3"));
     Shape3->setGeometry(264, 200, 0, 0);
     Shape3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shape3->stackUnder(Edit1); // drawn with the shapes, under every child window
+    // Drawn with the shapes: over the work area, under the track bars and
+    // every other child window.
+    Shape3->stackUnder(TrackBar1);
 }
 
 void TFrame2::buildLogTab()
@@ -220,14 +222,14 @@ void TFrame2::buildControlTab()
     stopwaiting->setToolTip(QStringLiteral("Leave the waiting state without an answer from the machine"));
     Panel2->hide();
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("TESTS"), box);
+    RadioGroup1 = new TGroupBox(QStringLiteral("TESTS"), box);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(5, 383, 396, 193);
-    auto *options = new QVBoxLayout(RadioGroup1);
+    RadioGroup1->place(5, 383, 396, 193);
+    auto *options = new QVBoxLayout(RadioGroup1->client());
     options->setContentsMargins(6, 0, 6, 0);
     options->setSpacing(0);
     auto option = [&](const char *name, const QString &caption) {
-        auto *r = new QRadioButton(caption, RadioGroup1);
+        auto *r = new QRadioButton(caption, RadioGroup1->client());
         r->setObjectName(QString::fromLatin1(name));
         r->setFixedHeight(24);
         options->addWidget(r);
@@ -240,7 +242,7 @@ void TFrame2::buildControlTab()
     RadioButton5 = option("RadioButton5", QStringLiteral("CALLIBRAGE POINTE"));
     RadioButton6 = option("RadioButton6", QStringLiteral("TEXT"));
     RadioButton1->setChecked(true);
-    Edit3 = new QLineEdit(RadioGroup1);
+    Edit3 = new QLineEdit(RadioGroup1->client());
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setFixedHeight(31);
     Edit3->setPlaceholderText(QStringLiteral("Enter text"));

@@ -86,7 +86,7 @@ public:
     QLineEdit *positiononx, *positionony, *positiononz, *ONOFF;
     TPanel *Panel2; // "Waiting for task end"
     QPushButton *stopwaiting; // the way out of the waiting state
-    QGroupBox *RadioGroup1;
+    TGroupBox *RadioGroup1;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5,
         *RadioButton6;
     QLineEdit *Edit3;

@@ -1,6 +1,7 @@
 #include "widgets.h"
 
-#include <QRegularExpressionValidator>
+#include "digitsedit.h"
+
 #include <algorithm>
 
 namespace perciva::layout {
@@ -8,14 +9,10 @@ namespace perciva::layout {
 QLineEdit *edit(QWidget *parent, const char *name, const QString &text, int left, int top,
                 int width, int height, bool enabled, Digits digits)
 {
-    auto *e = new QLineEdit(text, parent);
+    QLineEdit *e = digits == Digits::Only ? new DigitsEdit(text, parent) : new QLineEdit(text, parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setGeometry(left, top, width, height);
     e->setEnabled(enabled);
-    if (digits == Digits::Only) {
-        static const QRegularExpression digitsOnly(QStringLiteral("[0-9]*"));
-        e->setValidator(new QRegularExpressionValidator(digitsOnly, e));
-    }
     return e;
 }
 

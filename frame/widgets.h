@@ -9,6 +9,8 @@
 
 namespace perciva::layout {
 
+// Only: an edit that drops every typed or pasted character but digits
+// (DigitsEdit).
 enum class Digits { Any, Only };
 
 QLineEdit *edit(QWidget *parent, const char *name, const QString &text, int left, int top,

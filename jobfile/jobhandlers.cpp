@@ -8,6 +8,7 @@
 #include "jobio.h"
 #include "jobrecords.h"
 #include "textlines.h"
+#include "trackbar.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -6,6 +6,7 @@
 #include "unit2.h"
 
 #include "platemath.h"
+#include "trackbar.h"
 
 #include <QLineEdit>
 #include <QSlider>

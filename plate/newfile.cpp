@@ -5,6 +5,8 @@
 
 #include "unit2.h"
 
+#include "trackbar.h"
+
 #include <QLineEdit>
 #include <QSlider>
 

@@ -109,23 +109,18 @@ void waitForPress(TFrame2 &f, const std::function<bool()> &waiting,
 
 } // namespace
 
-// Screen pixels to plate millimetres from the work area's corner, each term
-// halved on its own (truncating toward zero):
-//     mm = screen div 2 - Shape1 left div 2 - client left on the screen div 2
-// (and likewise with tops for y), where the client left is where the inside
-// of the SLICER group box, Shape1's parent, really begins on the screen. A
-// press thus lands on the plate point under the pointer wherever the window
-// stands.
+// Screen pixels to plate millimetres from the work area's corner, taken from
+// where Shape1 really stands on the screen (so neither the window's place nor
+// a scroll offset or scale factor shifts a press off the plate point under the
+// pointer).
 std::int32_t TFrame2::plateX(std::int32_t screenX) const
 {
-    return plate::screenToPlate(screenX, Shape1->x(),
-                                Shape1->parentWidget()->mapToGlobal(QPoint(0, 0)).x());
+    return plate::screenToPlate(screenX, Shape1->mapToGlobal(QPoint(0, 0)).x());
 }
 
 std::int32_t TFrame2::plateY(std::int32_t screenY) const
 {
-    return plate::screenToPlate(screenY, Shape1->y(),
-                                Shape1->parentWidget()->mapToGlobal(QPoint(0, 0)).y());
+    return plate::screenToPlate(screenY, Shape1->mapToGlobal(QPoint(0, 0)).y());
 }
 
 void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,

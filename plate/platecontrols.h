@@ -14,6 +14,9 @@ class TGroupBox;
 class TImage;
 class TPanel;
 class TShape;
+namespace plate {
+class TTrackBar;
+}
 
 struct PlateEditorControls {
     // "TROU".
@@ -33,8 +36,8 @@ struct PlateEditorControls {
     TGroupBox *GroupBox2;
     TShape *Shape2;
     TShape *Shape1;
-    QSlider *TrackBar1;
-    QSlider *TrackBar2;
+    plate::TTrackBar *TrackBar1;
+    plate::TTrackBar *TrackBar2;
     QLabel *X, *Y, *Z;
     QLineEdit *Edit1, *Edit2, *zedit;
     TPanel *trou1, *trou2;

@@ -9,6 +9,15 @@ std::int64_t clampPixel(std::int64_t value)
     return std::clamp(value, -kMaxPixel, kMaxPixel);
 }
 
+std::int64_t trackBarValueAt(std::int64_t zero, std::int64_t barStart, std::int64_t pixel,
+                             std::int64_t minimum, std::int64_t maximum)
+{
+    const std::int64_t fromZero = barStart + pixel - zero;
+    const std::int64_t mm = fromZero >= 0 ? fromZero / kPixelsPerMm
+                                          : (fromZero - (kPixelsPerMm - 1)) / kPixelsPerMm;
+    return std::clamp(mm, minimum, std::max(minimum, maximum));
+}
+
 AxisFit fitAxis(std::int64_t start, std::int64_t size, std::int64_t extent)
 {
     if (size + start <= extent)

@@ -55,6 +55,22 @@ inline int tickInterval(std::int64_t minimum, std::int64_t maximum)
     return static_cast<int>(std::max<std::int64_t>(10, (travel + kMostTicks - 1) / kMostTicks));
 }
 
+// A track bar of the plate view shows its value v at the plate point v: its
+// handle is centred on pixel zero + 2·v of the bar's parent along the bar
+// (zero is the plate's corner there, kPlateLeft across, kPlateTop down), so
+// the handle stands level with the work area's far edge that v sets, however
+// the origin has moved and stretched the bar. Both are measured from the
+// bar's own start (its left or top, `barStart`, in the parent).
+inline std::int64_t trackBarPixel(std::int64_t zero, std::int64_t barStart, std::int64_t value)
+{
+    return zero + kPixelsPerMm * value - barStart;
+}
+
+// The value under a pixel of the bar: the plate millimetre that pixel lies
+// on, kept between the bar's minimum and maximum.
+std::int64_t trackBarValueAt(std::int64_t zero, std::int64_t barStart, std::int64_t pixel,
+                             std::int64_t minimum, std::int64_t maximum);
+
 // One axis of a slot: its start and size in millimetres from the work-area
 // corner, fitted into the work-area extent.
 struct AxisFit {
@@ -85,16 +101,14 @@ Box markerBox(std::int64_t areaLeft, std::int64_t areaTop, std::int64_t x, std::
               std::int64_t width, std::int64_t height, bool normalise);
 
 // Pointer to plate millimetres along one axis, measured from the work-area
-// corner. Every term is halved on its own (truncating toward zero):
-//     mm = screen / 2 - workAreaPos / 2 - parentOnScreen / 2
-// where workAreaPos is the work area's corner inside the SLICER group box's
-// client area and parentOnScreen is where that client area begins on the
-// screen. Taking the real screen position of the client area keeps a press on
-// the plate point under the pointer wherever the window stands.
-inline std::int32_t screenToPlate(std::int32_t screen, std::int32_t workAreaPos,
-                                  std::int32_t parentOnScreen)
+// corner: the pixels from where the work area really begins on the screen,
+// halved rounding down. Both pixels of a millimetre give that millimetre
+// wherever the window stands, and a pointer left of or above the work area
+// gives a negative value (1 pixel before it is millimetre -1).
+inline std::int32_t screenToPlate(std::int32_t screen, std::int32_t workAreaOnScreen)
 {
-    return screen / 2 - workAreaPos / 2 - parentOnScreen / 2;
+    const std::int64_t pixels = std::int64_t{screen} - workAreaOnScreen;
+    return static_cast<std::int32_t>(pixels >= 0 ? pixels / 2 : (pixels - 1) / 2);
 }
 
 // How long a pick's wait may sleep before it samples the pointer again when

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "platemath.h"
+#include "trackbar.h"
 #include "widgets.h"
 
 #include <QRect>
@@ -40,7 +41,7 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     f.Shape1->setGeometry(240, 152, 540, 300);
     f.Z = label(box, "Z", QStringLiteral("Z (mm)"), 656, 463);
 
-    f.TrackBar1 = new QSlider(Qt::Horizontal, box);
+    f.TrackBar1 = new TTrackBar(Qt::Horizontal, kPlateLeft, box);
     f.TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     f.TrackBar1->setGeometry(places.trackBar1);
     f.TrackBar1->setRange(0, 270);
@@ -48,10 +49,11 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     f.TrackBar1->setTickPosition(QSlider::TicksBelow);
     f.TrackBar1->setTickInterval(10);
 
-    f.TrackBar2 = new QSlider(Qt::Vertical, box);
+    f.TrackBar2 = new TTrackBar(Qt::Vertical, kPlateTop, box);
     f.TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
     f.TrackBar2->setGeometry(places.trackBar2);
-    f.TrackBar2->setInvertedAppearance(true); // minimum at the top
+    // Minimum at the top, as the plate's y grows downwards; Down raises it.
+    f.TrackBar2->setInvertedAppearance(true);
     f.TrackBar2->setInvertedControls(true);
     f.TrackBar2->setRange(0, 150);
     f.TrackBar2->setValue(150);
@@ -59,7 +61,7 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     f.TrackBar2->setTickInterval(10);
     // The origin sets a bar's minimum; its ticks stay countable however far
     // below 0 the minimum goes.
-    for (QSlider *bar : {f.TrackBar1, f.TrackBar2})
+    for (TTrackBar *bar : {f.TrackBar1, f.TrackBar2})
         QObject::connect(bar, &QSlider::rangeChanged, bar, [bar](int minimum, int maximum) {
             bar->setTickInterval(perciva::plate::tickInterval(minimum, maximum));
         });

@@ -1,11 +1,11 @@
 #include "accessiblenames.h"
 
 #include "accessibility.h"
+#include "trackbar.h"
 #include "unit2.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 
 namespace perciva::accessibility {
 

@@ -4,7 +4,11 @@
 #include "fixture.h"
 #include "platemath.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
+#include <QTestEventList>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -12,6 +16,7 @@
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <variant>
 
 using namespace perciva;
 using namespace perciva::testing;
@@ -24,7 +29,12 @@ private slots:
     void layout();
     void startState();
     void verticalTrackBarHasItsMinimumAtTheTop();
+    void groupBoxesShowTheirControlsWhole();
+    void circleIsDrawnUnderTheTrackBars();
     void holeSlotStates();
+    void typing_data();
+    void typing();
+    void pasteFromTheEditsMenu();
     void fitting_data();
     void fitting();
     void fittingHugeValueIsImmediate();
@@ -175,31 +185,66 @@ void FrameTest::startState()
         QCOMPARE(button->property("Tag").toInt(), tag);
     QCOMPARE(f.Panel2->geometry().united(f.Panel1->geometry()), f.Panel2->geometry());
     QCOMPARE(f.OpenDialog1.filter, QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex"));
-    // Digits only in the number edits, any text elsewhere.
-    for (QLineEdit *e : {f.xtrou, f.ytroufin2, f.xorigin, f.Edit1, f.zedit})
-        QVERIFY(e->validator());
-    QVERIFY(!f.Edit3->validator());
 }
 
 void FrameTest::verticalTrackBarHasItsMinimumAtTheTop()
 {
     Program p;
-    QSlider *bar = p.f.TrackBar2;
+    plate::TTrackBar *bar = p.f.TrackBar2;
     auto handleTop = [bar](int value) {
         bar->blockSignals(true);
         bar->setValue(value);
         bar->blockSignals(false);
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = value;
-        option.sliderValue = value;
-        option.upsideDown = bar->invertedAppearance() == (bar->orientation() == Qt::Horizontal);
-        return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar).top();
+        return bar->handleRect().top();
     };
     QVERIFY(handleTop(0) < handleTop(150));
+}
+
+// Every control that the layout puts in a group box shows whole, below the
+// box's title and inside its frame (the TESTS group's text edit, the ORIGIN
+// group's full width included).
+void FrameTest::groupBoxesShowTheirControlsWhole()
+{
+    Program p;
+    QCOMPARE(p.f.findChildren<TGroupBox *>().size(), 5);
+    QCOMPARE(cutByTheirGroupBoxes(p.f).join(u','), QString());
+}
+
+// The circle's ellipse is drawn over the work area and under the track bars:
+// an ellipse around the plate's corner shows over the white work area, and
+// the bars' grooves show over it.
+void FrameTest::circleIsDrawnUnderTheTrackBars()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    f.openCircle();
+    f.xtrou2->setText(QStringLiteral("-20"));
+    f.ytrou2->setText(QStringLiteral("-20"));
+    f.xtroufin2->setText(QStringLiteral("40"));
+    f.ytroufin2->setText(QStringLiteral("40"));
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(f.Shape3->geometry(), QRect(200, 112, 80, 80));
+
+    QWidget *view = f.Shape3->parentWidget();
+    const QImage shown = view->grab().toImage();
+    const QRgb green = QColor(Qt::green).rgb();
+    QCOMPARE(shown.pixel(250, 170), green); // inside the work area
+    for (plate::TTrackBar *bar : {f.TrackBar1, f.TrackBar2}) {
+        const QRect groove = bar->grooveRect().translated(bar->pos());
+        const QRect overlap = groove.intersected(f.Shape3->geometry());
+        QVERIFY2(!overlap.isEmpty(), qPrintable(bar->objectName()));
+        // A point of the groove well inside the ellipse.
+        const QPoint centre(240, 152);
+        QPoint inside = overlap.center();
+        if (bar == f.TrackBar1)
+            inside.setX(centre.x());
+        else
+            inside.setY(centre.y() - 2);
+        QVERIFY(groove.contains(inside));
+        QVERIFY2(shown.pixel(inside) != green, qPrintable(bar->objectName()));
+        QCOMPARE(shown.pixel(inside), bar->palette().color(QPalette::Mid).rgb());
+    }
 }
 
 void FrameTest::holeSlotStates()
@@ -257,6 +302,121 @@ void FrameTest::holeSlotStates()
 }
 
 // One open slot, work area 270 x 150 at the plate's corner.
+// Typing as a user does: click into the edit, move the caret, Backspace,
+// Delete, keys, a selection, a paste. The number edits drop every character
+// that is not a digit, one keystroke at a time, and work in whatever text
+// they hold (hole slot 2's Y2 starts as " 0"); other edits take any text.
+void FrameTest::typing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("openSlots");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("expected");
+
+    auto keys = [](std::initializer_list<std::variant<Qt::Key, const char *, QKeySequence>> list) {
+        QTestEventList events;
+        for (const auto &k : list) {
+            if (const auto *key = std::get_if<Qt::Key>(&k))
+                events.addKeyClick(*key);
+            else if (const auto *text = std::get_if<const char *>(&k))
+                events.addKeyClicks(QString::fromUtf8(*text));
+            else {
+                const QKeyCombination combination = std::get<QKeySequence>(k)[0];
+                events.addKeyClick(combination.key(), combination.keyboardModifiers());
+            }
+        }
+        return events;
+    };
+    const QKeySequence paste(Qt::CTRL | Qt::Key_V);
+    const QKeySequence shiftInsert(Qt::SHIFT | Qt::Key_Insert);
+    const QKeySequence selectToStart(Qt::SHIFT | Qt::Key_Home);
+
+    QTest::newRow("blank zero: End, Backspace twice, 45")
+        << "ytroufin1" << 2 << "" << keys({Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, "45"})
+        << "45";
+    QTest::newRow("blank zero: End, Backspace, 45")
+        << "ytroufin1" << 2 << "" << keys({Qt::Key_End, Qt::Key_Backspace, "45"}) << " 45";
+    QTest::newRow("blank zero: Home, Delete, 9")
+        << "ytroufin1" << 2 << "" << keys({Qt::Key_Home, Qt::Key_Delete, "9"}) << "90";
+    QTest::newRow("blank zero: letters dropped")
+        << "ytroufin1" << 2 << "" << keys({Qt::Key_End, "a7-b"}) << " 07";
+    QTest::newRow("letters, signs, blanks and points dropped")
+        << "xtrou" << 1 << "" << keys({Qt::Key_End, "1a-2 b.3+"}) << "0123";
+    QTest::newRow("typing over a selection")
+        << "xtroufin" << 1 << "" << keys({Qt::Key_End, selectToStart, "7x5"}) << "75";
+    QTest::newRow("a letter over a selection changes nothing")
+        << "xtroufin" << 1 << "" << keys({Qt::Key_End, selectToStart, "x"}) << "0";
+    QTest::newRow("Ctrl+V keeps the digits") << "zedit" << 0 << "4a5"
+                                             << keys({Qt::Key_End, Qt::Key_Backspace, paste}) << "45";
+    QTest::newRow("Shift+Insert keeps the digits")
+        << "ytroufin1" << 2 << "-1 2" << keys({Qt::Key_Home, shiftInsert}) << "12 0";
+    QTest::newRow("pasting no digit changes nothing")
+        << "zedit" << 0 << "abc" << keys({Qt::Key_End, paste}) << "0";
+    // Emptied, the origin becomes "0" at once; the digits typed then count.
+    QTest::newRow("origin: typed digits run the chain")
+        << "xorigin" << 0 << "" << keys({Qt::Key_End, Qt::Key_Backspace, "1q2"}) << "012";
+    QTest::newRow("any text where numbers are not asked for")
+        << "positiononx" << 0 << "-1 a" << keys({Qt::Key_End, "x-1", paste}) << "positiononxx-1-1 a";
+}
+
+void FrameTest::typing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, openSlots);
+    QFETCH(QString, clipboard);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, expected);
+    Program p;
+    TFrame2 &f = p.f;
+    auto *edit = f.findChild<QLineEdit *>(name);
+    QVERIFY2(edit, qPrintable(name));
+    for (QWidget *tab : {f.TabSheet1, f.TabSheet3})
+        if (tab->isAncestorOf(edit))
+            f.PageControl1->setCurrentWidget(tab);
+    for (int i = 0; i < openSlots; ++i)
+        QTest::mouseClick(f.new_, Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QVERIFY(edit->isVisible() && edit->isEnabled());
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    keys.simulate(edit);
+
+    QCOMPARE(edit->text(), expected);
+    if (edit == f.xorigin) {
+        QCOMPARE(f.Shape1->x(), 240 + 2 * 12);
+        QCOMPARE(f.Edit1->text(), QStringLiteral("258"));
+    }
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// "Paste" in the edit's own menu keeps the digits too.
+void FrameTest::pasteFromTheEditsMenu()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x3y4"));
+    QTest::mouseClick(f.zedit, Qt::LeftButton);
+    QTest::keyClick(f.zedit, Qt::Key_End);
+
+    const QPoint at = f.zedit->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, f.zedit->mapToGlobal(at));
+    QApplication::sendEvent(f.zedit, &menuEvent);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    QVERIFY(paste && paste->isEnabled());
+    paste->trigger();
+    menu->close();
+
+    QCOMPARE(f.zedit->text(), QStringLiteral("034"));
+}
+
 void FrameTest::fitting_data()
 {
     QTest::addColumn<QStringList>("typed");    // X, Y, X2, Y2, Z

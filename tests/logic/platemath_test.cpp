@@ -83,13 +83,27 @@ TEST(MarkerBox, HugeValuesAreClamped)
     EXPECT_EQ(b.width, kMaxPixel);
 }
 
-TEST(ScreenToPlate, HalvesEachTermAndTruncatesTowardZero)
+// The work area beginning at an even and at an odd screen pixel: both pixels
+// of a millimetre give it, and pixels before the work area count down from -1.
+TEST(ScreenToPlate, BothPixelsOfAMillimetreGiveItAndNegativesRoundDown)
 {
-    // Client area at screen 378: plate corner pixel 240 is screen 618, mm 0.
-    EXPECT_EQ(screenToPlate(618, 240, 378), 0);
-    EXPECT_EQ(screenToPlate(619, 240, 378), 0);
-    EXPECT_EQ(screenToPlate(638, 240, 378), 10);
-    EXPECT_EQ(screenToPlate(-3, 240, 378), -1 - 120 - 189);
+    struct Case {
+        std::int32_t areaOnScreen;
+        std::int32_t offset; // screen pixel - areaOnScreen
+        std::int32_t mm;
+    };
+    const Case cases[] = {
+        {618, 0, 0},  {618, 1, 0},  {618, 40, 20}, {618, 41, 20}, {618, -1, -1},
+        {618, -2, -1}, {618, -3, -2}, {619, 0, 0},  {619, 1, 0},  {619, 40, 20},
+        {619, 41, 20}, {619, -1, -1}, {619, -2, -1}, {619, -3, -2}, {-7, 3, 1},
+        {-7, -4, -2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(screenToPlate(c.areaOnScreen + c.offset, c.areaOnScreen), c.mm)
+            << "work area at " << c.areaOnScreen << ", pointer " << c.offset << " px from it";
+    // The extremes of the screen's coordinates stay in range.
+    EXPECT_EQ(screenToPlate(INT32_MAX, INT32_MIN), INT32_MAX);
+    EXPECT_EQ(screenToPlate(INT32_MIN, INT32_MAX), INT32_MIN);
 }
 
 TEST(PointerSampling, FastWhileMovingSlowOnceStill)

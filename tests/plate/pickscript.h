@@ -41,8 +41,22 @@ public:
     {
         return then([this, x, y] { pointAt(x, y); });
     }
+    // The same with the pointer `pixel` screen pixels from the work area's
+    // top-left corner (negative: left of or above it).
+    PickScript &pressAtPixel(QPoint pixel)
+    {
+        return then([this, pixel] {
+            pointAtPixel(pixel);
+            press();
+        });
+    }
+    PickScript &moveToPixel(QPoint pixel)
+    {
+        return then([this, pixel] { pointAtPixel(pixel); });
+    }
 
-    void pointAt(int x, int y) { QCursor::setPos(p_.f.Shape1->mapToGlobal(QPoint(2 * x, 2 * y))); }
+    void pointAt(int x, int y) { pointAtPixel(QPoint(2 * x, 2 * y)); }
+    void pointAtPixel(QPoint pixel) { QCursor::setPos(p_.f.Shape1->mapToGlobal(pixel)); }
     // A press where the pointer is, delivered to the work area.
     void press(Qt::MouseButton button = Qt::LeftButton)
     {

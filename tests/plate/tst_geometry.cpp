@@ -48,6 +48,11 @@ private slots:
     void everyRealChangeRefitsTheOpenSlots();
     void centerTwiceValidatesNothing();
     void widthThatStaysZeroValidatesNothing();
+    void handlesStandLevelWithTheFarEdges_data();
+    void handlesStandLevelWithTheFarEdges();
+    void dragTheHandleToAPlatePoint_data();
+    void dragTheHandleToAPlatePoint();
+    void pressBesideTheHandleMovesAPage();
 };
 
 void GeometryTest::chains_data()
@@ -230,6 +235,90 @@ void GeometryTest::widthThatStaysZeroValidatesNothing()
     QTest::mouseClick(f.ok, Qt::LeftButton);
     QCOMPARE(f.xtrou->text(), QStringLiteral("0"));
     QCOMPARE(f.trou1->geometry(), QRect(740, 152, 0, 0));
+}
+
+// A pupil reads the work area's far edges off the track bars' handles: over
+// the whole travel of each bar, at start (where the layout holds TrackBar1 2
+// pixels right of where the origin puts it) and for other origins.
+void GeometryTest::handlesStandLevelWithTheFarEdges_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("at start") << QStringList{};
+    QTest::newRow("origin 0, 0 typed") << QStringList{"xorigin=0", "yorigin=0"};
+    QTest::newRow("origin 1, 3") << QStringList{"xorigin=1", "yorigin=3"};
+    QTest::newRow("centred") << QStringList{"center"};
+    QTest::newRow("origin at its largest") << QStringList{"xorigin=250", "yorigin=130"};
+}
+
+void GeometryTest::handlesStandLevelWithTheFarEdges()
+{
+    QFETCH(QStringList, actions);
+    Program p;
+    showSlicer(p);
+    for (const QString &action : actions)
+        perform(p, action);
+    QCOMPARE(handlesAwayFromTheFarEdges(p.f).join(u'\n'), QString());
+}
+
+// Dragging a handle with the mouse onto a plate point (either of its two
+// pixels) sets that far edge; beyond either end of the travel the bar stops.
+void GeometryTest::dragTheHandleToAPlatePoint_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<int>("pixel"); // the target's pixel along the bar, in the SLICER group box
+    QTest::addColumn<int>("position");
+    QTest::newRow("TrackBar1, first pixel of 100") << "TrackBar1" << false << 240 + 200 << 100;
+    QTest::newRow("TrackBar1, second pixel of 100") << "TrackBar1" << false << 240 + 201 << 100;
+    QTest::newRow("TrackBar1 centred, onto 150") << "TrackBar1" << true << 240 + 300 << 150;
+    QTest::newRow("TrackBar1 centred, left of the origin") << "TrackBar1" << true << 300 << 67;
+    QTest::newRow("TrackBar2, second pixel of 40") << "TrackBar2" << false << 152 + 81 << 40;
+    QTest::newRow("TrackBar2 centred, onto 100") << "TrackBar2" << true << 152 + 200 << 100;
+    QTest::newRow("TrackBar2, below the plate") << "TrackBar2" << false << 470 << 150;
+}
+
+void GeometryTest::dragTheHandleToAPlatePoint()
+{
+    QFETCH(QString, bar);
+    QFETCH(bool, centred);
+    QFETCH(int, pixel);
+    QFETCH(int, position);
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    if (centred)
+        perform(p, QStringLiteral("center"));
+    auto *slider = f.findChild<plate::TTrackBar *>(bar);
+    const bool across = slider == f.TrackBar1;
+    const QPoint grip = slider->handleRect().center();
+    const QPoint target = across ? QPoint(pixel - slider->x(), grip.y()) : QPoint(grip.x(), pixel - slider->y());
+
+    QTest::mousePress(slider, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(slider, (grip + target) / 2);
+    QTest::mouseMove(slider, target);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, target);
+
+    QCOMPARE(slider->value(), position);
+    const QRect area = f.Shape1->geometry();
+    QCOMPARE(across ? area.x() + area.width() : area.y() + area.height(),
+             (across ? 240 : 152) + 2 * position);
+    QCOMPARE((across ? f.Edit1 : f.Edit2)->text(),
+             QString::number(position - (across ? f.xorigin : f.yorigin)->text().toInt()));
+}
+
+// A press beside the handle and a quick release move the position one page
+// (10 mm) towards the pointer.
+void GeometryTest::pressBesideTheHandleMovesAPage()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    plate::TTrackBar *bar = f.TrackBar1;
+    const QPoint beside(240 + 2 * 100 - bar->x(), bar->handleRect().center().y());
+    QTest::mousePress(bar, Qt::LeftButton, {}, beside);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, beside);
+    QCOMPARE(bar->value(), 260);
+    QCOMPARE(f.Edit1->text(), QStringLiteral("260"));
 }
 
 QTEST_MAIN(GeometryTest)

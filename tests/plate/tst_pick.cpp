@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QWindow>
+#include <functional>
 
 using namespace perciva;
 using namespace perciva::testing;
@@ -53,6 +54,9 @@ private slots:
     void pressesGiveThePlatePointUnderThePointer_data();
     void pressesGiveThePlatePointUnderThePointer();
     void valuesFollowThePointerDuringTheWaits();
+    void everyPixelOfAMillimetreGivesIt_data();
+    void everyPixelOfAMillimetreGivesIt();
+    void typingIntoANegativeSize();
     void target_data();
     void target();
     void doublePressInOnePass();
@@ -166,6 +170,106 @@ void PickTest::valuesFollowThePointerDuringTheWaits()
     QCOMPARE(markerInSecond, QRect(290, 222, 70, 20));
     QCOMPARE(placedInSecond, 1);
     QCOMPARE(texts(f.slotHole1()), (QStringList{"25", "35", "20", "20", "2"}));
+}
+
+// The pointer on either pixel of a millimetre, the work area beginning at an
+// even and at an odd screen pixel (two neighbouring window places give both on
+// each axis), and left of or above the work area, where the wait shows
+// negative millimetres. Inside, a press there and a press on the other pixel
+// of the same millimetre give that millimetre and a size of 0.
+void PickTest::everyPixelOfAMillimetreGivesIt_data()
+{
+    QTest::addColumn<QPoint>("window");
+    QTest::addColumn<QPoint>("pixel"); // from the work area's corner on the screen
+    QTest::addColumn<QPoint>("mm");
+    const struct {
+        const char *name;
+        QPoint pixel;
+        QPoint mm;
+    } pixels[] = {
+        {"first pixels", {40, 14}, {20, 7}},
+        {"second pixels", {41, 15}, {20, 7}},
+        {"last pixel of the plate", {539, 299}, {269, 149}},
+        {"one pixel left and above", {-1, -1}, {-1, -1}},
+        {"two pixels left, four above", {-2, -4}, {-1, -2}},
+        {"three pixels left, five above", {-3, -5}, {-2, -3}},
+    };
+    for (const QPoint window : {QPoint(10, 114), QPoint(11, 115)})
+        for (const auto &row : pixels)
+            QTest::addRow("window at %d,%d, %s", window.x(), window.y(), row.name)
+                << window << row.pixel << row.mm;
+}
+
+void PickTest::everyPixelOfAMillimetreGivesIt()
+{
+    QFETCH(QPoint, window);
+    QFETCH(QPoint, pixel);
+    QFETCH(QPoint, mm);
+    Program p;
+    TFrame2 &f = p.f;
+    moveWindow(p, window);
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    const bool inside = pixel.x() >= 0 && pixel.y() >= 0;
+    const QPoint otherPixel = 4 * mm + QPoint(1, 1) - pixel;
+    QStringList shown;
+    PickScript script(p);
+    script.moveToPixel(pixel).then([&] { shown = texts(f.slotHole1()).mid(0, 2); });
+    if (inside)
+        script.pressAtPixel(pixel).pressAtPixel(otherPixel);
+    else
+        script.pressAt(0, 0).pressAt(0, 0);
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(shown, (QStringList{QString::number(mm.x()), QString::number(mm.y())}));
+    if (inside)
+        QCOMPARE(texts(f.slotHole1()),
+                 (QStringList{QString::number(mm.x()), QString::number(mm.y()), "0", "0", "1"}));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// A right-to-left pick writes a negative width; typed letters are refused in
+// it as anywhere, while digits, Backspace and Delete work on it as it is.
+void PickTest::typingIntoANegativeSize()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("2"));
+    PickScript script(p);
+    script.pressAt(80, 30).pressAt(40, 30);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QVERIFY(script.finished());
+    QCOMPARE(f.xtroufin->text(), QStringLiteral("-40"));
+
+    QLineEdit *edit = f.xtroufin;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_End);
+    const struct {
+        std::function<void()> keys;
+        const char *expected;
+    } steps[] = {
+        {[&] { QTest::keyClicks(edit, QStringLiteral("ab")); }, "-40"},
+        {[&] { QTest::keyClicks(edit, QStringLiteral("5")); }, "-405"},
+        {[&] { QTest::keyClick(edit, Qt::Key_Backspace); }, "-40"},
+        {[&] { QTest::keyClick(edit, Qt::Key_Backspace); }, "-4"},
+        {[&] { QTest::keyClicks(edit, QStringLiteral("x-1")); }, "-41"},
+        {[&] {
+             QTest::keyClick(edit, Qt::Key_Home);
+             QTest::keyClick(edit, Qt::Key_Delete);
+         }, "41"},
+        {[&] { QTest::keyClicks(edit, QStringLiteral("-")); }, "41"},
+    };
+    for (const auto &step : steps) {
+        step.keys();
+        QCOMPARE(edit->text(), QString::fromLatin1(step.expected));
+    }
+    QVERIFY(p.dialogs.errors.isEmpty());
 }
 
 // Which slot a pick writes into, with any mouse button.

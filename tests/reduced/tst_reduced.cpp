@@ -56,6 +56,9 @@ private slots:
     void nothingOfTheFullEdition();
     void delKeepsTexts();
     void anyTextInTheOrigin();
+    void groupBoxesShowTheirControlsWhole();
+    void handlesStandLevelWithTheFarEdges_data();
+    void handlesStandLevelWithTheFarEdges();
     void saveAndLoadTheExample();
     void bothSlotsOpen();
     void noSlotOpenSavesAndLoadsQuietly();
@@ -133,8 +136,14 @@ void ReducedTest::nothingOfTheFullEdition()
     for (const char *absent : {"Shape3", "Button1", "circle", "xtrou2", "SpeedButton1", "ToggleBox1", "Memo1"})
         QVERIFY2(!p.f.findChild<QWidget *>(QString::fromLatin1(absent)), absent);
     QCOMPARE(p.f.ytroufin1->text(), QStringLiteral(" 0"));
-    for (QLineEdit *e : {p.f.xorigin, p.f.zedit, p.f.xtrou})
-        QVERIFY(!e->validator());
+    // Any text can be typed into the edits.
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    for (QLineEdit *e : {p.f.zedit, p.f.xtrou}) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, QStringLiteral("a-1"));
+        QCOMPARE(e->text(), QStringLiteral("0a-1"));
+    }
 }
 
 void ReducedTest::delKeepsTexts()
@@ -300,6 +309,44 @@ void ReducedTest::failedSaveKeepsWhatWasThere()
              qPrintable(p.dialogs.errors[0]));
     QVERIFY(QDir(QStringLiteral("test.txt/keep")).exists());
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Every control the layout puts in a group box shows whole, except the logo,
+// which the layout puts 8 pixels above the SLICER box's client area.
+void ReducedTest::groupBoxesShowTheirControlsWhole()
+{
+    Program p;
+    QCOMPARE(p.f.findChildren<TGroupBox *>().size(), 3);
+    QCOMPARE(cutByTheirGroupBoxes(p.f).join(u','), QStringLiteral("Image1"));
+    QCOMPARE(p.f.Image1->y(), -8);
+}
+
+// The handles over the whole travel at start and with negative origins,
+// which this edition's edits take; an origin far below 0 stretches a bar no
+// further than its longest, and the handle then stops at the bar's end.
+void ReducedTest::handlesStandLevelWithTheFarEdges_data()
+{
+    QTest::addColumn<QString>("origin"); // typed into both origin edits
+    QTest::newRow("at start") << QString();
+    QTest::newRow("origin -5") << "5";
+    QTest::newRow("origin -20000") << "20000";
+}
+
+void ReducedTest::handlesStandLevelWithTheFarEdges()
+{
+    QFETCH(QString, origin);
+    Program p;
+    // "-" in front of the first digit, then the others behind it: no step
+    // is above the clamps or no number at all.
+    for (QLineEdit *edit : {p.f.xorigin, p.f.yorigin})
+        if (!origin.isEmpty()) {
+            typeNegative(edit, origin.left(1));
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClicks(edit, origin.mid(1));
+            QCOMPARE(edit->text(), QStringLiteral("-") + origin);
+        }
+    QCOMPARE(handlesAwayFromTheFarEdges(p.f).join(u'\n'), QString());
+    QVERIFY(p.dialogs.errors.isEmpty());
 }
 
 QTEST_MAIN(ReducedTest)
