@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 python3-xlib
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   fonts-noto-core fonts-dejavu-core
 )
 

@@ -111,6 +111,9 @@ class Session:
             return None
         return wait_for(f"a control named {name!r}", probe)
 
+    def has_tabs(self):
+        return any(node.get_role_name() == "page tab list" for node in self.nodes())
+
     def dialog(self, words):
         """The window other than Form1 that shows `words`, if one is up."""
         Atspi.Accessible.clear_cache(self.app)
@@ -178,6 +181,11 @@ class Session:
         return text.get_text(0, text.get_character_count())
 
     def show_slicer(self):
+        """Shows the plate editor: the SLICER tab, where there are tabs."""
+        if not self.has_tabs():
+            x, y, w, h = self.extents("Work area")
+            self.click_at(x + w // 2, y + h // 2)
+            return
         # A click on the INIT tab activates the window; Ctrl+Tab then shows
         # the next tab.
         x, y, w, h = self.extents("INIT", "page tab")
@@ -189,9 +197,17 @@ class Session:
                  .contains(Atspi.StateType.SHOWING))
 
     def extents(self, name, role=None):
-        """A control's place on the screen."""
+        """A control's place on the screen, in the X server's pixels."""
         e = self.named(name, role).get_extents(Atspi.CoordType.SCREEN)
-        return e.x, e.y, e.width, e.height
+        k = self.a11y_scale()
+        return round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k)
+
+    def a11y_scale(self):
+        """X server pixels per pixel of the accessible tree's extents (which
+        may be the layout's own pixels on a scaled screen)."""
+        top = self.named("Form1").get_extents(Atspi.CoordType.SCREEN)
+        width, _ = self.window_size()
+        return width / top.width if top.width else 1.0
 
 
 def check_names(s):
@@ -306,14 +322,19 @@ def check_scaled(s):
         raise Failed(f"work area {aw}x{ah}")
     s.focus_until("NEW")
     s.key("space")
-    # A millimetre is 4 device pixels: a press on any of them gives it.
-    for pixel in range(4):
+    # A millimetre is 2 layout pixels, 4 device pixels. Qt gives the pointer
+    # rounded to the nearest layout pixel, so the millimetre's last device
+    # pixel counts as the next layout pixel: a press on any of the first
+    # three gives the millimetre.
+    for pixel in range(3):
         check_pick(s, [(20 + pixel, 30), (70, 80 - pixel)], str(pixel + 1), pixel,
                    f"scaled, device pixel {pixel} of the millimetre")
     marker = s.extents("Hole 1")
     ax, ay, aw, ah = s.extents("Work area")
     scale = aw / 540.0
-    expected = (ax + int(2 * 23 * scale), ay + int(2 * 30 * scale), int(2 * 47 * scale), int(2 * 47 * scale))
+    # The last pick: corner 22, 30, size 48 x 48 mm, 2 layout pixels per mm.
+    expected = (ax + round(2 * 22 * scale), ay + round(2 * 30 * scale),
+                round(2 * 48 * scale), round(2 * 48 * scale))
     if marker != expected:
         raise Failed(f"marker at {marker}, expected {expected}")
     print(f"scaled: window {width}x{height} device pixels, marker at {marker}")
