@@ -29,10 +29,10 @@ void applyTexts(QWidget *root, std::initializer_list<Text> table)
 
 void setTabOrder(std::initializer_list<QWidget *> controls)
 {
-    const QWidget *previous = nullptr;
+    QWidget *previous = nullptr;
     for (QWidget *control : controls) {
         if (previous)
-            QWidget::setTabOrder(const_cast<QWidget *>(previous), control);
+            QWidget::setTabOrder(previous, control);
         previous = control;
     }
 }

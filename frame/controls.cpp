@@ -18,15 +18,21 @@ TShape::TShape(Kind kind, const QColor &fill, QWidget *parent)
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(fill_);
-    const QRect box = rect().adjusted(0, 0, -1, -1);
     if (kind_ == Kind::Ellipse) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(fill_);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(box);
-    } else {
-        painter.drawRect(box);
+        painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
+        return;
     }
+    // A one-pixel outline along the shape's own edge, then the fill inside:
+    // whole pixels of the layout, so that on a scaled screen the outline
+    // still covers the shape's first and last pixel exactly (a pen line
+    // would stand half a pixel in).
+    painter.fillRect(rect(), Qt::black);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    if (inside.isValid())
+        painter.fillRect(inside, fill_);
 }
 
 void TShape::mousePressEvent(QMouseEvent *event)

@@ -196,6 +196,19 @@ class Session:
         wait_for("the SLICER tab", lambda: self.named("Work area").get_state_set()
                  .contains(Atspi.StateType.SHOWING))
 
+    def drawn_edges(self, x, y, w, h):
+        """The first and last dark pixel of the row through the lower part
+        of the rectangle at x, y, w, h, searched a little around it: where
+        the work area's outline is drawn, in device pixels."""
+        row_y = y + h - 10
+        left = x - 6
+        root = self.x.screen().root
+        image = root.get_image(left, row_y, w + 12, 1, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        dark = [left + i for i in range(w + 12)
+                if max(data[4 * i], data[4 * i + 1], data[4 * i + 2]) < 64]
+        return (dark[0], dark[-1]) if dark else None
+
     def extents(self, name, role=None):
         """A control's place on the screen, in the X server's pixels."""
         e = self.named(name, role).get_extents(Atspi.CoordType.SCREEN)
@@ -305,6 +318,9 @@ def check_small(s):
         s.extents("Work area")))
     if after[2:] != before[2:]:
         raise Failed(f"the work area changed size when scrolled: {before} -> {after}")
+    drawn = s.drawn_edges(*after)
+    if drawn != (after[0], after[0] + after[2] - 1):
+        raise Failed(f"scrolled work area drawn from x {drawn}, its place is {after}")
     print(f"small: window {width}x{height} at {left},{top}; work area moved {before[0] - after[0]} px")
     s.focus_until("NEW")
     s.key("space")
@@ -320,6 +336,9 @@ def check_scaled(s):
     ax, ay, aw, ah = s.extents("Work area")
     if (aw, ah) not in [(540, 300), (1080, 600)]:
         raise Failed(f"work area {aw}x{ah}")
+    drawn = s.drawn_edges(ax, ay, aw, ah)
+    if drawn != (ax, ax + aw - 1):
+        raise Failed(f"work area drawn from x {drawn}, its place is {ax} to {ax + aw - 1}")
     s.focus_until("NEW")
     s.key("space")
     # A millimetre is 2 layout pixels, 4 device pixels. Qt gives the pointer
