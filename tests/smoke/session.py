@@ -164,21 +164,24 @@ class Session:
 
     def focus_until(self, name, backwards=False):
         """Press Tab (or Shift+Tab) until the control named `name` has the focus."""
-        for _ in range(60):
+        def where():
             node = self.focused()
-            if node is not None and node.get_name() == name:
-                return node
+            return (node.get_role_name(), node.get_name()) if node is not None else None
+        for _ in range(60):
+            here = where()
+            if here is not None and here[1] == name:
+                return
             if backwards:
                 self.key("Tab", "Shift_L")
             else:
                 self.key("Tab")
-            time.sleep(0.05)
+            # The next key only once this one has moved the focus.
+            wait_for("the focus moving on", lambda: where() != here)
         raise Failed(f"Tab never reached {name!r}")
 
     def text_of(self, name):
         node = self.named(name)
-        text = node
-        return text.get_text(0, text.get_character_count())
+        return node.get_text(0, node.get_character_count())
 
     def show_slicer(self):
         """Shows the plate editor: the SLICER tab, where there are tabs."""
@@ -266,11 +269,15 @@ def pick(s, corners, depth, pixel):
     wait_for("the start message closing", lambda: not s.dialog("Now you can pick 2 points"))
     ax, ay, aw, ah = s.extents("Work area")
     scale = aw / 540.0  # the work area's width in device pixels for 270 mm
-    for (mx, my) in corners:
-        px = ax + int(round(2 * mx * scale)) + pixel
-        py = ay + int(round(2 * my * scale)) + pixel
-        time.sleep(0.2)
-        s.click_at(px, py)
+    (x1, y1), (x2, y2) = corners
+    # The first press comes once the wait shows the corner under the pointer.
+    first = (ax + int(round(2 * x1 * scale)) + pixel, ay + int(round(2 * y1 * scale)) + pixel)
+    s.move_to(*first)
+    wait_for(f"the pick following the pointer to {x1}, {y1}",
+             lambda: (s.text_of("Hole 1 X (mm)"), s.text_of("Hole 1 Y (mm)")) == (str(x1), str(y1)))
+    s.click_at(*first)
+    time.sleep(0.2)
+    s.click_at(ax + int(round(2 * x2 * scale)) + pixel, ay + int(round(2 * y2 * scale)) + pixel)
     wait_for("the depth prompt", lambda: s.dialog("Depth of the hole"))
     s.type(depth)
     s.key("Return")
