@@ -118,10 +118,9 @@ void AccessibilityTest::tabOrder_data()
                QTest::mouseClick(p.f.new_, Qt::LeftButton);
                QTest::mouseClick(p.f.new_, Qt::LeftButton);
                p.dialogs.inputAnswers.push_back(QStringLiteral("2"));
-               auto *script = new PickScript(p);
-               script->pressAt(10, 10).pressAt(30, 30);
+               PickScript script(p);
+               script.pressAt(10, 10).pressAt(30, 30);
                QTest::mouseClick(p.f.circle, Qt::LeftButton);
-               delete script;
            })
         << QStringList{bar, "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
                        "ToggleBox1", "xtrou", "ytrou", "xtroufin", "ytroufin", "ztrou",
