@@ -7,6 +7,7 @@
 
 #include <QSlider>
 #include <optional>
+#include <utility>
 
 namespace perciva::plate {
 

@@ -206,6 +206,13 @@ void FrameTest::verticalTrackBarHasItsMinimumAtTheTop()
 void FrameTest::groupBoxesShowTheirControlsWhole()
 {
     Program p;
+    // Each tab shown once, so that the TESTS group lays its options out.
+    for (int i = 0; i < p.f.PageControl1->count(); ++i) {
+        p.f.PageControl1->setCurrentIndex(i);
+        QCoreApplication::sendPostedEvents();
+    }
+    QCOMPARE(p.f.RadioButton6->geometry(), QRect(6, 120, p.f.RadioButton6->width(), 24));
+    QCOMPARE(p.f.Edit3->y(), 144);
     QCOMPARE(p.f.findChildren<TGroupBox *>().size(), 5);
     QCOMPARE(cutByTheirGroupBoxes(p.f).join(u','), QString());
 }
@@ -227,9 +234,14 @@ void FrameTest::circleIsDrawnUnderTheTrackBars()
     QCOMPARE(f.Shape3->geometry(), QRect(200, 112, 80, 80));
 
     QWidget *view = f.Shape3->parentWidget();
-    const QImage shown = view->grab().toImage();
+    const QImage image = view->grab().toImage();
+    // The colour shown on a pixel of the view, whatever the scale factor.
+    auto shown = [&](QPoint at) {
+        const qreal scale = image.devicePixelRatio();
+        return image.pixel((QPointF(at) * scale + QPointF(scale, scale) / 2).toPoint());
+    };
     const QRgb green = QColor(Qt::green).rgb();
-    QCOMPARE(shown.pixel(250, 170), green); // inside the work area
+    QCOMPARE(shown(QPoint(250, 170)), green); // inside the work area
     for (plate::TTrackBar *bar : {f.TrackBar1, f.TrackBar2}) {
         const QRect groove = bar->grooveRect().translated(bar->pos());
         const QRect overlap = groove.intersected(f.Shape3->geometry());
@@ -242,8 +254,8 @@ void FrameTest::circleIsDrawnUnderTheTrackBars()
         else
             inside.setY(centre.y() - 2);
         QVERIFY(groove.contains(inside));
-        QVERIFY2(shown.pixel(inside) != green, qPrintable(bar->objectName()));
-        QCOMPARE(shown.pixel(inside), bar->palette().color(QPalette::Mid).rgb());
+        QVERIFY2(shown(inside) != green, qPrintable(bar->objectName()));
+        QCOMPARE(shown(inside), bar->palette().color(QPalette::Mid).rgb());
     }
 }
 
