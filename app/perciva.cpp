@@ -4,6 +4,7 @@
 #include "unit1.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +12,13 @@ int main(int argc, char *argv[])
     perciva::EditionDialogs dialogs;
     perciva::TForm1 Form1(dialogs);
     dialogs.setParent(&Form1);
+    // On a screen too small for the window, the window fits the screen and
+    // the frame scrolls inside it.
+    QScreen *screen = QGuiApplication::screenAt(perciva::TForm1::kDesigned.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        Form1.fitInto(screen->availableGeometry());
     Form1.show();
     application.exec();
     return 0;

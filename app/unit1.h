@@ -1,7 +1,10 @@
 #pragma once
-// TForm1, the main window: nothing but the frame Frame21.
+// TForm1, the main window: nothing but the frame Frame21, which scrolls inside
+// the window when the screen is too small to show the window whole.
 
 #include <QWidget>
+
+class QScrollArea;
 
 namespace perciva {
 
@@ -15,8 +18,22 @@ public:
 
     TFrame2 *Frame21;
 
+    // Where the window stands and how large it is as designed.
+    static constexpr QRect kDesigned{9, 114, 1437, 723};
+
+    // Keeps the window inside `available` (a screen's area free of panels):
+    // a window that fits stays where it was designed; one that does not is
+    // made smaller and moved in, and the frame scrolls inside it.
+    void fitInto(const QRect &available);
+
+    // The scroll area around the frame.
+    QScrollArea *scroller() const { return scroller_; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    QScrollArea *scroller_;
 };
 
 } // namespace perciva

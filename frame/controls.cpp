@@ -1,9 +1,11 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace perciva {
@@ -16,15 +18,21 @@ TShape::TShape(Kind kind, const QColor &fill, QWidget *parent)
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(fill_);
-    const QRect box = rect().adjusted(0, 0, -1, -1);
     if (kind_ == Kind::Ellipse) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(fill_);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(box);
-    } else {
-        painter.drawRect(box);
+        painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
+        return;
     }
+    // A one-pixel outline along the shape's own edge, then the fill inside:
+    // whole pixels of the layout, so that on a scaled screen the outline
+    // still covers the shape's first and last pixel exactly (a pen line
+    // would stand half a pixel in).
+    painter.fillRect(rect(), Qt::black);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    if (inside.isValid())
+        painter.fillRect(inside, fill_);
 }
 
 void TShape::mousePressEvent(QMouseEvent *event)
@@ -60,10 +68,15 @@ void TImage::setPicture(const QImage &image)
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (picture_.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)
@@ -79,6 +92,31 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 TGroupBox::TGroupBox(const QString &title, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "unit2.h"
 
+#include "accessiblenames.h"
 #include "lazserial.h"
 #include "plateview.h"
 
@@ -74,6 +75,7 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     // Only now, with every control at its designed value, do events reach
     // the handlers: nothing above ran one.
     wireEvents();
+    accessibility::makeAccessible(*this);
 }
 
 TFrame2::~TFrame2() = default;

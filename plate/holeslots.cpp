@@ -3,6 +3,7 @@
 
 #include "unit2.h"
 
+#include "accessibility.h"
 #include "platemath.h"
 
 #include <QLineEdit>
@@ -84,6 +85,7 @@ void TFrame2::validate(QObject *)
 {
     for (const SlotControls &slot : fittedSlots())
         fitSlot(*this, Shape1, slot);
+    accessibility::describePlateView(*this);
 }
 
 // "DEL" closes the last opened hole slot. The full edition zeroes its texts;

@@ -1,5 +1,6 @@
 #include "unit2.h"
 
+#include "accessiblenames.h"
 #include "plateview.h"
 
 #include <QSlider>
@@ -58,6 +59,7 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
                           {QRect(230, 112, 560, 40), QRect(216, 120, 24, 344), QPoint(384, -8)});
 
     wireEvents();
+    accessibility::makeAccessible(*this);
 }
 
 void TFrame2::wireEvents()

@@ -1,0 +1,147 @@
+#include "accessibility.h"
+
+#include "controls.h"
+#include "platemath.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWidget>
+
+namespace perciva::accessibility {
+
+void applyTexts(QWidget *root, std::initializer_list<Text> table)
+{
+    for (const Text &row : table) {
+        auto *control = root->findChild<QWidget *>(QString::fromLatin1(row.object));
+        Q_ASSERT_X(control, "accessibility::applyTexts", row.object);
+        if (!control) {
+            qWarning("accessible names: no control named %s", row.object);
+            continue;
+        }
+        if (row.name)
+            control->setAccessibleName(QString::fromUtf8(row.name));
+        control->setAccessibleDescription(QString::fromUtf8(row.description));
+    }
+}
+
+void setTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+namespace {
+
+// Enter and Return click the focused button, once per press.
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || modifiers != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton *>(watched)->click();
+        return true;
+    }
+};
+
+class ShapeWatch : public QObject {
+public:
+    ShapeWatch(QObject *owner, std::function<void()> describe)
+        : QObject(owner), describe_(std::move(describe))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            describe_();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> describe_;
+};
+
+} // namespace
+
+void pressButtonsOnEnter(QWidget *root)
+{
+    auto *presses = new EnterPresses(root);
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        button->installEventFilter(presses);
+        // A speed button is reached by Tab like any button, on every platform;
+        // a click on it leaves the focus where it was.
+        if (qobject_cast<QToolButton *>(button))
+            button->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+QString workAreaText(const QWidget *area)
+{
+    return QStringLiteral("%1: %2 x %3 mm at %4, %5 on the plate")
+        .arg(area->accessibleName())
+        .arg(area->width() / plate::kPixelsPerMm)
+        .arg(area->height() / plate::kPixelsPerMm)
+        .arg((area->x() - plate::kPlateLeft) / plate::kPixelsPerMm)
+        .arg((area->y() - plate::kPlateTop) / plate::kPixelsPerMm);
+}
+
+QString markerText(const SlotControls &slot, const QWidget *area)
+{
+    const QString title = slot.marker->accessibleName();
+    if (!slot.x->isEnabled())
+        return title + QStringLiteral(": not on the plate");
+    // A hole marker shows its depth as its caption; the circle's is only in
+    // its row.
+    const QString depth =
+        (slot.captionPanel ? slot.captionPanel->text() : slot.z->text()).trimmed();
+    const QRect box = slot.marker->geometry();
+    return QStringLiteral("%1: %2 x %3 mm at %4, %5, %6")
+        .arg(title)
+        .arg(box.width() / plate::kPixelsPerMm)
+        .arg(box.height() / plate::kPixelsPerMm)
+        .arg((box.x() - area->x()) / plate::kPixelsPerMm)
+        .arg((box.y() - area->y()) / plate::kPixelsPerMm)
+        .arg(depth.isEmpty() ? QStringLiteral("no depth") : QStringLiteral("depth ") + depth);
+}
+
+void setDescription(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+void watchShapes(QWidget *owner, std::initializer_list<QWidget *> shapes,
+                 std::function<void()> describe)
+{
+    auto *watch = new ShapeWatch(owner, std::move(describe));
+    for (QWidget *shape : shapes)
+        shape->installEventFilter(watch);
+}
+
+} // namespace perciva::accessibility

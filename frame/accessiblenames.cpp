@@ -1,0 +1,156 @@
+#include "accessiblenames.h"
+
+#include "accessibility.h"
+#include "trackbar.h"
+#include "unit2.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace perciva::accessibility {
+
+namespace {
+
+// Every control a person can reach, and the drawings of the plate view, in
+// the program's own words. A button with a caption is named by its caption
+// (READY becomes DISCONNECT); those without words are named here.
+void nameControls(TFrame2 &f)
+{
+    applyTexts(&f, {
+        {"PageControl1", "Tabs", "INIT, SLICER, LOG and CONTROL; Ctrl+Tab shows the next"},
+
+        // SLICER tab, top strip.
+        {"SpeedButton1", kCaption, "Set every value back to 0 and the work area to the whole plate"},
+        {"SpeedButton2", kCaption, "Save the job to a file"},
+        {"SpeedButton3", kCaption, "Load a job from a file"},
+        {"SpeedButton4", kCaption, "End the program without saving"},
+        {"ToggleBox1", kCaption, "Send every line of a saved job file to the machine"},
+
+        // TROU: the hole rows, measured from the work area's top-left corner.
+        {"xtrou", "Hole 1 X (mm)", "Left edge of hole 1 from the work area's left edge"},
+        {"ytrou", "Hole 1 Y (mm)", "Top edge of hole 1 from the work area's top edge"},
+        {"xtroufin", "Hole 1 width X2 (mm)"},
+        {"ytroufin", "Hole 1 height Y2 (mm)"},
+        {"ztrou", "Hole 1 depth Z (mm)"},
+        {"xtrou1", "Hole 2 X (mm)", "Left edge of hole 2 from the work area's left edge"},
+        {"ytrou1", "Hole 2 Y (mm)", "Top edge of hole 2 from the work area's top edge"},
+        {"xtroufin1", "Hole 2 width X2 (mm)"},
+        {"ytroufin1", "Hole 2 height Y2 (mm)"},
+        {"ztrou1", "Hole 2 depth Z (mm)"},
+        {"xtrou2", "Circle X (mm)", "Left edge of the circle's box from the work area's left edge"},
+        {"ytrou2", "Circle Y (mm)", "Top edge of the circle's box from the work area's top edge"},
+        {"xtroufin2", "Circle width X2 (mm)"},
+        {"ytroufin2", "Circle height Y2 (mm)"},
+        {"ztrou2", "Circle depth Z (mm)"},
+        {"ok", kCaption, "Fit every open hole into the work area and draw it"},
+        {"new", kCaption, "Open the next hole row"},
+        {"del", kCaption, "Close the last opened hole row"},
+        {"Button1", kCaption, "Pick a hole's two corners on the plate with the mouse, then type its depth"},
+        {"circle", kCaption, "Open the circle row and pick its box on the plate with the mouse"},
+        {"delcircle", kCaption, "Close the circle row"},
+        {"Memo1", "Loaded job file", "The lines of the last job file loaded"},
+        {"xorigin", "Origin X (mm)", "Left edge of the work area on the plate"},
+        {"yorigin", "Origin Y (mm)", "Top edge of the work area on the plate"},
+        {"center", kCaption, "Centre a work area of half the plate"},
+
+        // SLICER: the plate view.
+        {"Image1", "Logo", "Open the program's web page"},
+        {"TrackBar1", "Work area right edge X (mm)", "Where the work area ends on the plate, left to right"},
+        {"TrackBar2", "Work area bottom edge Y (mm)", "Where the work area ends on the plate, top to bottom"},
+        {"Edit1", "Work area width (mm)"},
+        {"Edit2", "Work area height (mm)"},
+        {"zedit", "Plate Z (mm)", "Thickness of the plate, added to each hole's depth in the job file"},
+        {"Shape2", "Plate", "Plate: 270 x 150 mm"},
+        {"Shape1", "Work area"},
+        {"trou1", "Hole 1"},
+        {"trou2", "Hole 2"},
+        {"Shape3", "Circle"},
+
+        // LOG tab.
+        {"Memo2", "LOG", "What the machine sends"},
+
+        // CONTROL tab.
+        {"Panel1", "Jog pad"},
+        {"Button6", "Jog Y -5 mm", "Move up 5 mm"},
+        {"Button7", "Jog Y +5 mm", "Move down 5 mm"},
+        {"Button5", "Jog X -5 mm", "Move left 5 mm"},
+        {"Button4", "Jog X +5 mm", "Move right 5 mm"},
+        {"Button2", "Jog Z +5 mm", "Move the tool up 5 mm"},
+        {"Button3", "Jog Z -5 mm", "Move the tool down 5 mm"},
+        {"ToggleBox2", kCaption, "Pressed down sends on, released sends off"},
+        {"CLEAR", kCaption, "Wipe the jog trace and set the position back to 0, 0, 40"},
+        {"Shape4", "Jog trace", "Every jog since the last wipe, 2 pixels per mm"},
+        {"positiononx", "Position X (mm)"},
+        {"positionony", "Position Y (mm)"},
+        {"positiononz", "Position Z (mm)"},
+        {"ONOFF", "On or off", "True after O/I was pressed down, False after it was released"},
+        {"Edit3", "Text for the TEXT test"},
+        {"Button9", kCaption, "Start the chosen test"},
+        {"Button8", kCaption, "Connect to the machine, or disconnect"},
+    });
+}
+
+// Each tab in reading order: left to right, then down; a group's controls
+// together. Hidden and disabled controls are passed over when Tab moves.
+void orderTabs(TFrame2 &f)
+{
+    setTabOrder({f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton4, f.ToggleBox1,
+                 f.xtrou, f.ytrou, f.xtroufin, f.ytroufin, f.ztrou,
+                 f.xtrou1, f.ytrou1, f.xtroufin1, f.ytroufin1, f.ztrou1,
+                 f.ok, f.new_, f.del, f.Button1,
+                 f.xtrou2, f.ytrou2, f.xtroufin2, f.ytroufin2, f.ztrou2,
+                 f.circle, f.delcircle, f.Memo1, f.xorigin, f.yorigin, f.center,
+                 f.Image1, f.Edit1, f.TrackBar1, f.TrackBar2, f.Edit2, f.zedit});
+    // The jog pad row by row, then the tests, then the position display.
+    setTabOrder({f.stopwaiting, f.Button8, f.Button6, f.Button2, f.Button5, f.ToggleBox2,
+                 f.Button4, f.Button3, f.Button7, f.CLEAR,
+                 f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4,
+                 f.RadioButton5, f.RadioButton6, f.Edit3, f.Button9,
+                 f.positiononx, f.positionony, f.positiononz, f.ONOFF});
+}
+
+// While "Waiting for task end" covers the jog pad, Tab passes over the
+// buttons under it, as a pointer cannot reach them either.
+class CoveredPad : public QObject {
+public:
+    CoveredPad(TFrame2 &f) : QObject(&f), f_(f) { f.Panel2->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            const bool covered = event->type() == QEvent::Show;
+            for (QAbstractButton *b : f_.Panel1->findChildren<QAbstractButton *>())
+                b->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+        }
+        return false;
+    }
+
+private:
+    TFrame2 &f_;
+};
+
+} // namespace
+
+void makeAccessible(TFrame2 &f)
+{
+    nameControls(f);
+    orderTabs(f);
+    pressButtonsOnEnter(&f);
+    f.Image1->setFocusPolicy(Qt::TabFocus);
+    // Tab leaves the memos instead of typing a tab into them. The loaded
+    // lines are read with a caret, which also shows where the focus is.
+    f.Memo1->setTabChangesFocus(true);
+    f.Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    f.Memo2->setTabChangesFocus(true);
+    new CoveredPad(f);
+    describePlateView(f);
+    watchShapes(&f, {f.Shape1, f.trou1, f.trou2, f.Shape3}, [&f] { describePlateView(f); });
+}
+
+} // namespace perciva::accessibility

@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""The real program in a real X server with an accessibility bus, driven as a
+pupil does: through the keyboard (XTest key events), a screen reader's view
+of the window (AT-SPI) and the pointer (XTest motion and presses).
+
+    session.py PROGRAM CASE      (run under xvfb-run and dbus-run-session)
+
+CASE is one of
+  names     every control that can take the focus has a name, and a hole
+            marker's description changes when OK redraws it;
+  small     on a 1366 x 768 screen the window fits the screen and the frame
+            scrolls; scrolled, a pick gives the millimetres under the pointer;
+  scaled    at QT_SCALE_FACTOR=2 the window keeps its size in the layout's
+            pixels and a pick gives the millimetres under the pointer.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+from Xlib import X, XK, display  # noqa: E402
+from Xlib.ext import xtest  # noqa: E402
+
+WAIT = 30  # seconds: a bound for things that must happen, never a measure
+
+
+class Failed(Exception):
+    pass
+
+
+def wait_for(what, probe):
+    deadline = time.time() + WAIT
+    while time.time() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise Failed(f"{what} did not happen")
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+class Session:
+    def __init__(self, program):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.proc = subprocess.Popen([program], env=env)
+        self.x = display.Display()
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.window = wait_for("the window Form1", lambda: self._x_window(self.x.screen().root))
+        # The pointer over the window gives it the keyboard (no window manager).
+        self.move_to(*self.window_origin())
+
+    def _find_app(self):
+        if self.proc.poll() is not None:
+            raise Failed(f"the program ended early with code {self.proc.returncode}")
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.proc.pid:
+                return app
+        return None
+
+    def _x_window(self, w):
+        try:
+            if w.get_wm_name() == "Form1":
+                return w
+            for child in w.query_tree().children:
+                found = self._x_window(child)
+                if found:
+                    return found
+        except Exception:
+            return None
+        return None
+
+    def close(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+
+    # The window, in the X server's (device) pixels.
+    def window_origin(self):
+        at = self.window.translate_coords(self.x.screen().root, 0, 0)
+        return -at.x, -at.y
+
+    def window_size(self):
+        g = self.window.get_geometry()
+        return g.width, g.height
+
+    # The accessible tree.
+    def nodes(self):
+        Atspi.Accessible.clear_cache(self.app)
+        return list(walk(self.app))
+
+    def named(self, name, role=None):
+        def probe():
+            for node in self.nodes():
+                if node.get_name() == name and (role is None or node.get_role_name() == role):
+                    return node
+            return None
+        return wait_for(f"a control named {name!r}", probe)
+
+    def has_tabs(self):
+        return any(node.get_role_name() == "page tab list" for node in self.nodes())
+
+    def dialog(self, words):
+        """The window other than Form1 that shows `words`, if one is up."""
+        Atspi.Accessible.clear_cache(self.app)
+        for i in range(self.app.get_child_count()):
+            top = self.app.get_child_at_index(i)
+            if top is None or top.get_name() == "Form1":
+                continue
+            for node in walk(top):
+                if words in (node.get_name() or "") or words in (node.get_description() or ""):
+                    return top
+        return None
+
+    def focused(self):
+        for node in self.nodes():
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                return node
+        return None
+
+    # The keyboard and the pointer.
+    def key(self, name, *modifiers):
+        codes = [self.keycode(m) for m in modifiers]
+        code = self.keycode(name)
+        for c in codes + [code]:
+            xtest.fake_input(self.x, X.KeyPress, c)
+        for c in reversed(codes + [code]):
+            xtest.fake_input(self.x, X.KeyRelease, c)
+        self.x.sync()
+
+    def keycode(self, name):
+        code = self.x.keysym_to_keycode(XK.string_to_keysym(name))
+        if not code:
+            raise Failed(f"no key for {name!r}")
+        return code
+
+    def type(self, text):
+        for ch in text:
+            self.key(ch)
+
+    def move_to(self, x, y):
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        self.x.sync()
+
+    def click_at(self, x, y):
+        self.move_to(x, y)
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
+    def focus_until(self, name, backwards=False):
+        """Press Tab (or Shift+Tab) until the control named `name` has the focus."""
+        def where():
+            node = self.focused()
+            return (node.get_role_name(), node.get_name()) if node is not None else None
+        for _ in range(60):
+            here = where()
+            if here is not None and here[1] == name:
+                return
+            if backwards:
+                self.key("Tab", "Shift_L")
+            else:
+                self.key("Tab")
+            # The next key only once this one has moved the focus.
+            wait_for("the focus moving on", lambda: where() != here)
+        raise Failed(f"Tab never reached {name!r}")
+
+    def text_of(self, name):
+        node = self.named(name)
+        return node.get_text(0, node.get_character_count())
+
+    def show_slicer(self):
+        """Shows the plate editor: the SLICER tab, where there are tabs."""
+        if not self.has_tabs():
+            x, y, w, h = self.extents("Work area")
+            self.click_at(x + w // 2, y + h // 2)
+            return
+        # A click on the INIT tab activates the window; Ctrl+Tab then shows
+        # the next tab.
+        x, y, w, h = self.extents("INIT", "page tab")
+        self.click_at(x + w // 2, y + h // 2)
+        wait_for("the window taking the keyboard", lambda: self.app.get_child_at_index(0)
+                 .get_state_set().contains(Atspi.StateType.ACTIVE))
+        self.key("Tab", "Control_L")
+        wait_for("the SLICER tab", lambda: self.named("Work area").get_state_set()
+                 .contains(Atspi.StateType.SHOWING))
+
+    def drawn_edges(self, x, y, w, h):
+        """The first and last dark pixel of the row through the lower part
+        of the rectangle at x, y, w, h, searched a little around it: where
+        the work area's outline is drawn, in device pixels."""
+        row_y = y + h - 10
+        left = x - 6
+        root = self.x.screen().root
+        image = root.get_image(left, row_y, w + 12, 1, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        dark = [left + i for i in range(w + 12)
+                if max(data[4 * i], data[4 * i + 1], data[4 * i + 2]) < 64]
+        return (dark[0], dark[-1]) if dark else None
+
+    def extents(self, name, role=None):
+        """A control's place on the screen, in the X server's pixels."""
+        e = self.named(name, role).get_extents(Atspi.CoordType.SCREEN)
+        k = self.a11y_scale()
+        return round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k)
+
+    def a11y_scale(self):
+        """X server pixels per pixel of the accessible tree's extents (which
+        may be the layout's own pixels on a scaled screen)."""
+        top = self.named("Form1").get_extents(Atspi.CoordType.SCREEN)
+        width, _ = self.window_size()
+        return width / top.width if top.width else 1.0
+
+
+def check_names(s):
+    unnamed = []
+    for node in s.nodes():
+        states = node.get_state_set()
+        if states.contains(Atspi.StateType.FOCUSABLE) and not (node.get_name() or "").strip():
+            unnamed.append(f"{node.get_role_name()} (child {node.get_index_in_parent()} "
+                           f"of {node.get_parent().get_role_name()} {node.get_parent().get_name()!r})")
+    if unnamed:
+        raise Failed("focusable controls without a name: " + ", ".join(unnamed))
+
+    s.show_slicer()
+    marker = s.named("Hole 1", "label")
+    before = marker.get_description()
+    # NEW by the keyboard, then the row typed in, then OK.
+    s.focus_until("NEW")
+    s.key("space")
+    wait_for("hole slot 1 opening",
+             lambda: s.named("Hole 1 X (mm)").get_state_set().contains(Atspi.StateType.ENABLED))
+    s.focus_until("Hole 1 X (mm)", backwards=True)
+    for value in ("10", "10", "40", "25"):
+        s.type(value)  # Tab selected the whole text
+        s.key("Tab")
+    s.type("3")
+    s.focus_until("OK")
+    s.key("Return")
+    expected = "Hole 1: 40 x 25 mm at 10, 10, depth 3"
+    wait_for(f"the marker's description {expected!r}",
+             lambda: s.named("Hole 1", "label").get_description() == expected)
+    if before == expected:
+        raise Failed("the description was already the new one before OK")
+    print("names: every focusable control named; marker told:", expected)
+
+
+def pick(s, corners, depth, pixel):
+    """PICK by the keyboard, then two presses through the pointer at plate
+    millimetres `corners`, on the `pixel`-th device pixel of each."""
+    s.focus_until("PICK")
+    s.key("space")
+    wait_for("the pick's start message", lambda: s.dialog("Now you can pick 2 points"))
+    s.key("Return")
+    wait_for("the start message closing", lambda: not s.dialog("Now you can pick 2 points"))
+    ax, ay, aw, ah = s.extents("Work area")
+    scale = aw / 540.0  # the work area's width in device pixels for 270 mm
+    (x1, y1), (x2, y2) = corners
+    # The first press comes once the wait shows the corner under the pointer.
+    first = (ax + int(round(2 * x1 * scale)) + pixel, ay + int(round(2 * y1 * scale)) + pixel)
+    s.move_to(*first)
+    wait_for(f"the pick following the pointer to {x1}, {y1}",
+             lambda: (s.text_of("Hole 1 X (mm)"), s.text_of("Hole 1 Y (mm)")) == (str(x1), str(y1)))
+    s.click_at(*first)
+    time.sleep(0.2)
+    s.click_at(ax + int(round(2 * x2 * scale)) + pixel, ay + int(round(2 * y2 * scale)) + pixel)
+    wait_for("the depth prompt", lambda: s.dialog("Depth of the hole"))
+    s.type(depth)
+    s.key("Return")
+    wait_for("the depth prompt closing", lambda: not s.dialog("Depth of the hole"))
+    # With no window manager nothing gives the window the keyboard back: a
+    # click into the loaded lines does, as a pupil would.
+    x, y, w, h = s.extents("Loaded job file")
+    s.click_at(x + w // 2, y + h // 2)
+    wait_for("the window taking the keyboard back", lambda: s.app.get_child_at_index(0)
+             .get_state_set().contains(Atspi.StateType.ACTIVE))
+
+
+def check_pick(s, corners, depth, pixel, label):
+    pick(s, corners, depth, pixel)
+    (x1, y1), (x2, y2) = corners
+    expected = [str(x1), str(y1), str(x2 - x1), str(y2 - y1), depth]
+    names = ["Hole 1 X (mm)", "Hole 1 Y (mm)", "Hole 1 width X2 (mm)", "Hole 1 height Y2 (mm)",
+             "Hole 1 depth Z (mm)"]
+    last = []
+
+    def probe():
+        last[:] = [s.text_of(n) for n in names]
+        return last == expected
+    try:
+        wait_for("the picked values", probe)
+    except Failed:
+        raise Failed(f"{label}: picked {last}, expected {expected}")
+    print(f"{label}: picked {last}")
+
+
+def check_small(s):
+    width, height = s.window_size()
+    left, top = s.window_origin()
+    root = s.x.screen().root.get_geometry()
+    if left < 0 or top < 0 or left + width > root.width or top + height > root.height:
+        raise Failed(f"window {width}x{height} at {left},{top} leaves the {root.width}x{root.height} screen")
+    s.show_slicer()
+    before = s.extents("Work area")
+    # Scroll the frame fully right with the keyboard's counterpart on the bar:
+    # presses on the scroll bar's trough, right of its handle.
+    for _ in range(6):
+        s.click_at(left + width - 24, top + height - 4)
+        time.sleep(0.1)
+    after = wait_for("the frame scrolling", lambda: (lambda e: e if e[0] < before[0] else None)(
+        s.extents("Work area")))
+    if after[2:] != before[2:]:
+        raise Failed(f"the work area changed size when scrolled: {before} -> {after}")
+    drawn = s.drawn_edges(*after)
+    if drawn != (after[0], after[0] + after[2] - 1):
+        raise Failed(f"scrolled work area drawn from x {drawn}, its place is {after}")
+    print(f"small: window {width}x{height} at {left},{top}; work area moved {before[0] - after[0]} px")
+    s.focus_until("NEW")
+    s.key("space")
+    check_pick(s, [(12, 34), (62, 74)], "6", 0, "small, scrolled, first pixel")
+    check_pick(s, [(100, 50), (130, 70)], "2", 1, "small, scrolled, second pixel")
+
+
+def check_scaled(s):
+    width, height = s.window_size()
+    if (width, height) != (2 * 1437, 2 * 723):
+        raise Failed(f"window {width}x{height} device pixels, expected {2 * 1437}x{2 * 723}")
+    s.show_slicer()
+    ax, ay, aw, ah = s.extents("Work area")
+    if (aw, ah) not in [(540, 300), (1080, 600)]:
+        raise Failed(f"work area {aw}x{ah}")
+    drawn = s.drawn_edges(ax, ay, aw, ah)
+    if drawn != (ax, ax + aw - 1):
+        raise Failed(f"work area drawn from x {drawn}, its place is {ax} to {ax + aw - 1}")
+    s.focus_until("NEW")
+    s.key("space")
+    # A millimetre is 2 layout pixels, 4 device pixels. Qt gives the pointer
+    # rounded to the nearest layout pixel, so the millimetre's last device
+    # pixel counts as the next layout pixel: a press on any of the first
+    # three gives the millimetre.
+    for pixel in range(3):
+        check_pick(s, [(20 + pixel, 30), (70, 80 - pixel)], str(pixel + 1), pixel,
+                   f"scaled, device pixel {pixel} of the millimetre")
+    marker = s.extents("Hole 1")
+    ax, ay, aw, ah = s.extents("Work area")
+    scale = aw / 540.0
+    # The last pick: corner 22, 30, size 48 x 48 mm, 2 layout pixels per mm.
+    expected = (ax + round(2 * 22 * scale), ay + round(2 * 30 * scale),
+                round(2 * 48 * scale), round(2 * 48 * scale))
+    if marker != expected:
+        raise Failed(f"marker at {marker}, expected {expected}")
+    print(f"scaled: window {width}x{height} device pixels, marker at {marker}")
+
+
+def main():
+    program, case = sys.argv[1], sys.argv[2]
+    s = Session(program)
+    try:
+        {"names": check_names, "small": check_small, "scaled": check_scaled}[case](s)
+    except Failed as failure:
+        sys.exit(f"FAIL {case}: {failure}")
+    finally:
+        s.close()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
