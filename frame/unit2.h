@@ -9,12 +9,12 @@
 #include "controls.h"
 #include "framebase.h"
 #include "platecontrols.h"
+#include "replydecoder.h"
 #include "slots.h"
 #include "widgets.h"
 
 #include <QPoint>
 #include <QString>
-#include <QStringDecoder>
 #include <cstdint>
 
 class QLineEdit;
@@ -158,8 +158,7 @@ private:
     // split between two reads stays whole.
     void appendToLog(const QByteArray &bytes);
     void addLogLine(const QString &line);
-    QStringDecoder logDecoder{QStringDecoder::Utf8};
-    bool logEndsWithCR = false;
+    machine::ReplyDecoder logDecoder;
 
 public:
     // Private fields of the frame (public for the tests that watch them).

@@ -131,16 +131,7 @@ void TFrame2::Panel1Click(QObject *) {}
 
 void TFrame2::appendToLog(const QByteArray &bytes)
 {
-    QString text = logDecoder.decode(bytes);
-    if (text.isEmpty())
-        return; // the first bytes of a character: the rest comes next
-    const bool endsWithCR = text.endsWith(QLatin1Char('\r'));
-    // A CR already ended the line; its LF arriving in the next read must
-    // not end another one.
-    if (logEndsWithCR && text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
-    logEndsWithCR = endsWithCR;
-    machine::appendAtEnd(*Memo2, text);
+    machine::appendAtEnd(*Memo2, logDecoder.decode(bytes));
 }
 
 void TFrame2::addLogLine(const QString &line)
