@@ -4,10 +4,8 @@
 #include "unit2.h"
 
 #include "jobio.h"
-#include "jobrecords.h"
 #include "reducedjob.h"
 #include "textlines.h"
-#include "wholenumber.h"
 
 #include <QLineEdit>
 
