@@ -3,6 +3,8 @@
 // raises it: it abandons that handler and every handler it is nested in, and
 // the outermost slot shows it once in the error box (see frame/slotguard.h).
 
+#include "quotedtext.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -16,11 +18,19 @@ struct Error : std::runtime_error {
     std::string message;
 };
 
-// A text that the whole-number reading refuses.
+// A text that the whole-number reading refuses. The message quotes a long
+// text shortened; offendingText keeps it whole.
 struct ConversionError : Error {
     explicit ConversionError(const std::string &text)
-        : Error("\"" + text + "\" is an invalid integer"), offendingText(text) {}
+        : Error(quotedText(text) + " is an invalid integer"), offendingText(text) {}
     std::string offendingText;
+};
+
+// A job that SAVE refuses because LOAD could not read it back as it stands
+// on screen: a number beyond 32 bits, or a text that would read back as a
+// marker or as more than one line.
+struct SaveError : Error {
+    using Error::Error;
 };
 
 // A job file that cannot be opened, read, created or written.

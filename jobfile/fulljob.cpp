@@ -11,27 +11,41 @@ constexpr int kRecordLines = 13; // of a hole record, and of a slot that is not 
 constexpr int kRecordStart[] = {1, 15, 29};
 
 // The lines every record starts with: the plate values, X, Y, the depth line.
-std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues &slot)
+std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues &slot,
+                                     std::string_view name)
 {
     return {plate.originX, plate.originY, plate.plateZ, intToStr(plate.farX),
-            intToStr(plate.farY), slot.x, slot.y, sumLine(plate.plateZ, slot.z)};
+            intToStr(plate.farY), slot.x, slot.y,
+            sumLine(plate.plateZ, slot.z, {name, "plate Z + Z"})};
 }
 
 // Far corner and return corner, converted in line order: X and X2, then Y
-// and Y2. Computed wide: X + X2 may leave the 32-bit range.
-void appendCorners(std::vector<std::string> &lines, const SlotValues &slot)
+// and Y2. A far corner beyond 32 bits is refused as its line comes.
+void appendCorners(std::vector<std::string> &lines, const SlotValues &slot, std::string_view name)
 {
-    const std::int64_t x = strToInt(slot.x);
-    const std::int64_t x2 = strToInt(slot.x2);
-    const std::int64_t farX = x + x2;
-    const std::int64_t y = strToInt(slot.y);
-    const std::int64_t y2 = strToInt(slot.y2);
-    const std::int64_t farY = y + y2;
+    const std::int32_t x = strToInt(slot.x);
+    const std::int32_t x2 = strToInt(slot.x2);
+    const std::int32_t farX = savedSum(x, x2, {name, "X + X2"});
+    const std::int32_t y = strToInt(slot.y);
+    const std::int32_t y2 = strToInt(slot.y2);
+    const std::int32_t farY = savedSum(y, y2, {name, "Y + Y2"});
     lines.push_back(intToStr(farX));
     lines.push_back(intToStr(farY));
-    lines.push_back(intToStr(farX - x2));
-    lines.push_back(intToStr(farY - y2));
+    lines.push_back(intToStr(std::int64_t{farX} - x2));
+    lines.push_back(intToStr(std::int64_t{farY} - y2));
     lines.emplace_back(kZeroLine);
+}
+
+// The texts a record copies must read back as themselves. Checked once the
+// record's numbers are read, so that a text that is no number is refused as
+// such first.
+void checkCopiedTexts(const PlateValues &plate, const SlotValues &slot, std::string_view name)
+{
+    const std::pair<const std::string &, std::string_view> copied[] = {
+        {plate.originX, "origin X"}, {plate.originY, "origin Y"}, {plate.plateZ, "plate Z"},
+        {slot.x, "X"}, {slot.y, "Y"}};
+    for (const auto &[text, what] : copied)
+        checkCopiedText(text, {name, what}, {kEndMarker, kCircleSeparator});
 }
 
 void append(std::vector<std::string> &lines, const std::vector<std::string> &more)
@@ -76,19 +90,22 @@ LoadStep marker(LoadStep::Kind kind)
 
 } // namespace
 
-std::vector<std::string> holeRecord(const PlateValues &plate, const SlotValues &slot)
+std::vector<std::string> holeRecord(const PlateValues &plate, const SlotValues &slot,
+                                    std::string_view name)
 {
-    std::vector<std::string> lines = recordStart(plate, slot);
-    appendCorners(lines, slot);
+    std::vector<std::string> lines = recordStart(plate, slot, name);
+    appendCorners(lines, slot, name);
+    checkCopiedTexts(plate, slot, name);
     return lines;
 }
 
 std::vector<std::string> circleRecord(const PlateValues &plate, const SlotValues &slot)
 {
-    std::vector<std::string> lines = recordStart(plate, slot);
+    std::vector<std::string> lines = recordStart(plate, slot, kCircleName);
     lines.push_back(slot.x);
     lines.push_back(slot.y);
-    appendCorners(lines, slot);
+    appendCorners(lines, slot, kCircleName);
+    checkCopiedTexts(plate, slot, kCircleName);
     return lines;
 }
 
@@ -100,9 +117,9 @@ std::vector<std::string> closedRecord()
 std::vector<std::string> fullJobLines(const FullJob &job)
 {
     std::vector<std::string> lines;
-    append(lines, job.hole1 ? holeRecord(job.plate, *job.hole1) : closedRecord());
+    append(lines, job.hole1 ? holeRecord(job.plate, *job.hole1, kHoleNames[0]) : closedRecord());
     lines.emplace_back(kRecordSeparator);
-    append(lines, job.hole2 ? holeRecord(job.plate, *job.hole2) : closedRecord());
+    append(lines, job.hole2 ? holeRecord(job.plate, *job.hole2, kHoleNames[1]) : closedRecord());
     if (job.circle) {
         lines.emplace_back(kCircleSeparator);
         append(lines, circleRecord(job.plate, *job.circle));

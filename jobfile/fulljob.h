@@ -42,8 +42,11 @@ struct FullJob {
 
 // The records. Their numbers are converted in line order (plate Z and Z for
 // the depth line, then X and X2, then Y and Y2); the first refused text throws
-// ConversionError and nothing is returned.
-std::vector<std::string> holeRecord(const PlateValues &plate, const SlotValues &slot);
+// ConversionError and nothing is returned. A computed line beyond 32 bits, or
+// a copied text that would not read back as itself, throws SaveError naming
+// the slot (`name` for a hole) as its line comes.
+std::vector<std::string> holeRecord(const PlateValues &plate, const SlotValues &slot,
+                                    std::string_view name);
 std::vector<std::string> circleRecord(const PlateValues &plate, const SlotValues &slot);
 std::vector<std::string> closedRecord();
 

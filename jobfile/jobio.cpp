@@ -3,7 +3,15 @@
 #include "errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace perciva::jobfile {
 
@@ -16,15 +24,77 @@ namespace {
                         .toStdString());
 }
 
+QString notAJobFile(const QString &kind)
+{
+    return QStringLiteral("it is %1, not a regular file").arg(kind);
+}
+
+#ifdef Q_OS_UNIX
+// What a file of this mode is, when it is not a regular file; empty for one.
+QString kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+// Opened for reading without waiting: opening a named pipe waits for a
+// writer, reading a device may never end. The path is looked at before
+// opening and the open file again after, in case the path changed between.
+void openRegularFile(QFile &file, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
+        fail("Unable to open file", path, notAJobFile(kindOf(before.st_mode)));
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail("Unable to open file", path, qt_error_string(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fail("Unable to open file", path, qt_error_string(error));
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        fail("Unable to open file", path, notAJobFile(kindOf(opened.st_mode)));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail("Unable to open file", path, file.errorString());
+    }
+}
+#else
+void openRegularFile(QFile &file, const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        fail("Unable to open file", path,
+             notAJobFile(info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a special file")));
+    if (!file.open(QIODevice::ReadOnly))
+        fail("Unable to open file", path, file.errorString());
+}
+#endif
+
 } // namespace
 
 std::string readJobFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail("Unable to open file", path, file.errorString());
+    openRegularFile(file, path);
     // Read one byte beyond the limit to tell a large file from one that is
-    // exactly at it; devices that never end are cut there too.
+    // exactly at it, and from one that grows while it is read.
     const QByteArray bytes = file.read(kMaxJobFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         fail("Unable to read file", path, file.errorString());

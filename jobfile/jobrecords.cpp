@@ -1,5 +1,7 @@
 #include "jobrecords.h"
 
+#include "errors.h"
+#include "quotedtext.h"
 #include "wholenumber.h"
 
 #include <algorithm>
@@ -14,16 +16,46 @@ std::string removeSpaces(std::string_view text)
     return result;
 }
 
-std::string sumLine(std::string_view a, std::string_view b)
+namespace {
+
+[[noreturn]] void refuse(LineName name, const std::string &why)
+{
+    throw SaveError("Cannot save " + std::string(name.slot) + ": " + std::string(name.what) + " "
+                    + why + ". Nothing was saved.");
+}
+
+} // namespace
+
+std::int32_t savedSum(std::int64_t a, std::int64_t b, LineName name)
+{
+    const std::int64_t sum = a + b;
+    if (sum < INT32_MIN || sum > INT32_MAX)
+        refuse(name, "= " + intToStr(a) + " + " + intToStr(b) + " = " + intToStr(sum)
+                         + " is beyond the whole numbers a job file holds (" + intToStr(INT32_MIN)
+                         + " to " + intToStr(INT32_MAX) + ")");
+    return static_cast<std::int32_t>(sum);
+}
+
+std::string sumLine(std::string_view a, std::string_view b, LineName name)
 {
     const std::int64_t first = strToInt(a);
-    return intToStr(first + strToInt(b));
+    return intToStr(savedSum(first, strToInt(b), name));
 }
 
 std::string differenceLine(std::string_view a, std::string_view b)
 {
     const std::int64_t first = strToInt(a);
     return intToStr(first - strToInt(b));
+}
+
+void checkCopiedText(std::string_view text, LineName name,
+                     std::initializer_list<std::string_view> markers)
+{
+    for (std::string_view marker : markers)
+        if (text == marker)
+            refuse(name, quotedText(text) + " would read back as a marker, not as " + std::string(name.what));
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        refuse(name, quotedText(text) + " holds a line end and would read back as more than one line");
 }
 
 std::string joinLines(const std::vector<std::string> &lines, std::string_view lineEnd)

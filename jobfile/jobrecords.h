@@ -4,6 +4,8 @@
 // numbers a record computes from edit texts, and the joining of the lines
 // into the file's bytes.
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +22,36 @@ inline constexpr std::string_view kZeroLine = "0";
 // The text without any space character (U+0020); tabs and other blanks stay.
 std::string removeSpaces(std::string_view text);
 
-// a + b and a - b for two texts read as whole numbers, a first, then b (so a
-// refused a is the one named), computed without overflow and written as
-// plain decimal text. A refused text throws ConversionError.
-std::string sumLine(std::string_view a, std::string_view b);
+// How SAVE's refusals name the slots.
+inline constexpr std::string_view kHoleNames[] = {"hole 1", "hole 2"};
+inline constexpr std::string_view kCircleName = "the circle";
+
+// Names a line of a record in SAVE's refusal: the slot ("hole 1") and what
+// the line holds ("X + X2", "origin X").
+struct LineName {
+    std::string_view slot;
+    std::string_view what;
+};
+
+// a + b, a line that LOAD must read back: the sum of two whole numbers that
+// does not fit in 32 bits throws SaveError naming the line and the values.
+std::int32_t savedSum(std::int64_t a, std::int64_t b, LineName name);
+
+// savedSum of two texts read as whole numbers, a first, then b (so a refused
+// a is the one named), written as plain decimal text. A refused text throws
+// ConversionError.
+std::string sumLine(std::string_view a, std::string_view b, LineName name);
+
+// a - b for two texts read as whole numbers, a first, then b, computed
+// without overflow and written as plain decimal text. A refused text throws
+// ConversionError.
 std::string differenceLine(std::string_view a, std::string_view b);
+
+// A text that SAVE copies into the file as it is must read back as itself:
+// neither one of the markers that LOAD acts on nor a text holding a line
+// end. Otherwise throws SaveError naming the line and the text.
+void checkCopiedText(std::string_view text, LineName name,
+                     std::initializer_list<std::string_view> markers);
 
 // The file's bytes: every line, the last one included, followed by lineEnd.
 std::string joinLines(const std::vector<std::string> &lines, std::string_view lineEnd);

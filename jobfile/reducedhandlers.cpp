@@ -4,10 +4,8 @@
 #include "unit2.h"
 
 #include "jobio.h"
-#include "jobrecords.h"
 #include "reducedjob.h"
 #include "textlines.h"
-#include "wholenumber.h"
 
 #include <QLineEdit>
 
@@ -51,48 +49,43 @@ void TFrame2::savefile(QObject *)
 
 void TFrame2::readfile(QObject *sender)
 {
-    const std::vector<std::string> lines = splitLines(readJobFile(fileName()));
-
+    // The file is read whole and closed before its first line is applied.
+    ReducedJobReader reader(splitLines(readJobFile(fileName())));
     const SlotControls holes[] = {slotHole1(), slotHole2()};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string &line = lines[i];
-        // The end marker is recognised before the line is applied, so that
-        // the one-line file of a job with no open slot loads as nothing.
-        if (line == kEndMarker)
-            return;
-        const ReducedAction action = reducedLoadAction(int(i) + 1);
-        const SlotControls &slot = holes[action.slot];
-        const QString value = QString::fromUtf8(line.data(), qsizetype(line.size()));
-        switch (action.field) {
+    while (const std::optional<ReducedLoadStep> step = reader.next()) {
+        const SlotControls &slot = holes[step->slot];
+        const QString text = QString::fromUtf8(step->text.data(), qsizetype(step->text.size()));
+        switch (step->field) {
         case ReducedField::None:
             break;
         case ReducedField::OriginX:
-            writeText(xorigin, value);
+            writeText(xorigin, text);
             break;
         case ReducedField::OriginY:
-            writeText(yorigin, value);
+            writeText(yorigin, text);
             break;
         case ReducedField::PlateZ:
-            writeText(zedit, value);
+            writeText(zedit, text);
             break;
         case ReducedField::X:
-            writeText(slot.x, value);
+            writeText(slot.x, text);
             break;
         case ReducedField::Y:
-            writeText(slot.y, value);
+            writeText(slot.y, text);
             break;
         case ReducedField::Depth:
-            writeInt(slot.z, std::int64_t{strToInt(line)} - strToInt(lines[action.plateZLine - 1]));
+            writeText(slot.z, text);
             break;
         case ReducedField::Width:
-            writeInt(slot.x2, std::int64_t{strToInt(line)} - readInt(xorigin));
+            writeInt(slot.x2, std::int64_t{step->value} - readInt(xorigin));
             break;
         case ReducedField::Height:
-            writeInt(slot.y2, std::int64_t{strToInt(line)} - readInt(yorigin));
+            writeInt(slot.y2, std::int64_t{step->value} - readInt(yorigin));
             break;
         }
     }
-    validate(sender);
+    if (!reader.endMarkerMet())
+        validate(sender);
 }
 
 } // namespace perciva

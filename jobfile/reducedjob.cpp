@@ -7,15 +7,28 @@
 
 namespace perciva::jobfile {
 
-std::vector<std::string> reducedRecord(const ReducedPlate &plate, const ReducedHole &hole)
+std::vector<std::string> reducedRecord(const ReducedPlate &plate, const ReducedHole &hole,
+                                       std::string_view name)
 {
-    const std::int64_t depth = std::int64_t{strToInt(plate.plateZ)} + strToInt(hole.z);
-    const std::int64_t farX = std::int64_t{strToInt(plate.originX)} + strToInt(hole.x2);
-    const std::int64_t farY = std::int64_t{strToInt(plate.originY)} + strToInt(hole.y2);
-    const std::int64_t backX = farX - strToInt(hole.x2);
-    const std::int64_t backY = farY - strToInt(hole.y2);
+    const std::int32_t plateZ = strToInt(plate.plateZ);
+    const std::int32_t z = strToInt(hole.z);
+    const std::int32_t depth = savedSum(plateZ, z, {name, "plate Z + Z"});
+    const std::int32_t originX = strToInt(plate.originX);
+    const std::int32_t x2 = strToInt(hole.x2);
+    const std::int32_t farX = savedSum(originX, x2, {name, "origin X + X2"});
+    const std::int32_t originY = strToInt(plate.originY);
+    const std::int32_t y2 = strToInt(hole.y2);
+    const std::int32_t farY = savedSum(originY, y2, {name, "origin Y + Y2"});
+    // X and Y are copied without being read as numbers: any text goes, as
+    // long as it reads back as itself.
+    const std::pair<const std::string &, std::string_view> copied[] = {
+        {plate.originX, "origin X"}, {plate.originY, "origin Y"}, {plate.plateZ, "plate Z"},
+        {hole.x, "X"}, {hole.y, "Y"}};
+    for (const auto &[text, what] : copied)
+        checkCopiedText(text, {name, what}, {kEndMarker});
     return {plate.originX, plate.originY, plate.plateZ, hole.x, hole.y,
-            intToStr(depth), intToStr(farX), intToStr(farY), intToStr(backX), intToStr(backY),
+            intToStr(depth), intToStr(farX), intToStr(farY),
+            intToStr(std::int64_t{farX} - x2), intToStr(std::int64_t{farY} - y2),
             std::string(kZeroLine)};
 }
 
@@ -25,7 +38,7 @@ std::string reducedJobText(const ReducedPlate &plate, const std::vector<ReducedH
     for (std::size_t i = 0; i < openSlots.size(); ++i) {
         if (i > 0)
             lines.emplace_back(kRecordSeparator);
-        const std::vector<std::string> record = reducedRecord(plate, openSlots[i]);
+        const std::vector<std::string> record = reducedRecord(plate, openSlots[i], kHoleNames[i]);
         lines.insert(lines.end(), record.begin(), record.end());
     }
     lines.emplace_back(kEndMarker);
@@ -43,6 +56,39 @@ ReducedAction reducedLoadAction(int n)
         ReducedField::OriginX, ReducedField::OriginY, ReducedField::PlateZ, ReducedField::X,
         ReducedField::Y,       ReducedField::Depth,   ReducedField::Width,  ReducedField::Height};
     return {fields[recordLine - 1], slot, 3 + 12 * slot};
+}
+
+ReducedJobReader::ReducedJobReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+std::optional<ReducedLoadStep> ReducedJobReader::next()
+{
+    while (!endMarkerMet_ && next_ < lines_.size()) {
+        const std::string &line = lines_[next_++];
+        if (line == kEndMarker) {
+            endMarkerMet_ = true;
+            break;
+        }
+        const ReducedAction action = reducedLoadAction(int(next_));
+        if (action.field == ReducedField::None)
+            continue;
+        ReducedLoadStep step;
+        step.field = action.field;
+        step.slot = action.slot;
+        switch (action.field) {
+        case ReducedField::Depth:
+            step.text = differenceLine(line, lines_[std::size_t(action.plateZLine) - 1]);
+            break;
+        case ReducedField::Width:
+        case ReducedField::Height:
+            step.value = strToInt(line);
+            break;
+        default:
+            step.text = line;
+            break;
+        }
+        return step;
+    }
+    return std::nullopt;
 }
 
 } // namespace perciva::jobfile

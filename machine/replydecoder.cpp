@@ -39,8 +39,11 @@ QString ReplyDecoder::decode(QByteArrayView bytes)
                 continue;
             }
             // Broken off: the bytes so far stand for one U+FFFD, and this
-            // byte starts afresh.
+            // byte starts afresh (with the range of any next character's
+            // continuation bytes, not the broken one's).
             needed_ = 0;
+            low_ = 0x80;
+            high_ = 0xBF;
             put(text, kReplacement);
         }
         if (b < 0x80) {

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth python3 python3-xlib
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   fonts-noto-core fonts-dejavu-core

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set up, build both editions and run every test. No display is needed:
+# Set up, build both editions and run every test, then the same tests built
+# with the sanitizers, then every fuzz target briefly. No display is needed:
 # widget tests use Qt's offscreen platform, the real-window test Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,8 @@ for edition in full reduced; do
   cmake --build "build/test-$edition"
   (cd "build/test-$edition" && ctest --output-on-failure -j2) || status=1
 done
+bash tools/sanitize.sh || status=1 # the same tests under ASan, UBSan and LSan
+bash tools/fuzz 5 || status=1      # every fuzz target for a few seconds
 echo "== installation and Debian package"
 bash tools/package-check.sh build/test-full || status=1
 exit $status

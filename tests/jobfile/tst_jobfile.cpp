@@ -665,8 +665,12 @@ void JobFileTest::badFiles_data()
     QTest::newRow("binary") << binary << QStringLiteral("\".*")
                             << QString::fromUtf8(binary.left(binary.indexOf('\n'))).left(32767)
                             << 0;
+    // The edit holds the line's first 32767 characters; the error box quotes
+    // their beginning and says how many there are.
     QTest::newRow("megabyte first line")
-        << QByteArray(1 << 20, '7') + '\n' << invalid << QString(32767, '7') << 0;
+        << QByteArray(1 << 20, '7') + '\n'
+        << QStringLiteral("\"7{80}\\.\\.\\.\" \\(32767 characters\\) is an invalid integer")
+        << QString(32767, '7') << 0;
     // Line 11 has no action, so a file without end marker shows it in the
     // memo: one unbroken line as long as a job file may be.
     const QByteArray firstTen = lf({"0", "0", "0", "270", "150", "0", "0", "0", "0", "0"});

@@ -69,21 +69,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveSpaces,
 
 // Record helpers -------------------------------------------------------------
 
-TEST(RecordHelpers, SumAndDifferenceAreWideAndPlainDecimal)
+// The message of the SaveError that f throws, or "" when it throws none.
+template <class F>
+std::string saveError(F &&f)
 {
-    EXPECT_EQ(sumLine("5", "3"), "8");
-    EXPECT_EQ(sumLine("007", "+1"), "8");
-    EXPECT_EQ(sumLine("2147483647", "2147483647"), "4294967294");
+    try {
+        f();
+    } catch (const perciva::SaveError &e) {
+        return e.what();
+    }
+    return {};
+}
+
+constexpr LineName kName{"hole 1", "X + X2"};
+
+TEST(RecordHelpers, SumsArePlainDecimalWithinThirtyTwoBits)
+{
+    EXPECT_EQ(sumLine("5", "3", kName), "8");
+    EXPECT_EQ(sumLine("007", "+1", kName), "8");
+    EXPECT_EQ(sumLine("2147483646", "1", kName), "2147483647");
+    EXPECT_EQ(sumLine("-2147483647", "-1", kName), "-2147483648");
+    EXPECT_EQ(sumLine("2147483647", "-2147483648", kName), "-1");
+    // LOAD's differences are exact, whatever their size.
     EXPECT_EQ(differenceLine("-2147483648", "2147483647"), "-4294967295");
     EXPECT_EQ(differenceLine("80", "30"), "50");
 }
 
-TEST(RecordHelpers, FirstRefusedTextIsNamed)
+TEST(RecordHelpers, SumBeyondThirtyTwoBitsIsRefusedWithItsValues)
 {
-    EXPECT_EQ(conversionError([] { sumLine("a", "b"); }), "\"a\" is an invalid integer");
-    EXPECT_EQ(conversionError([] { differenceLine("1", "b"); }), "\"b\" is an invalid integer");
-    EXPECT_EQ(conversionError([] { sumLine("2147483648", "0"); }),
-              "\"2147483648\" is an invalid integer");
+    EXPECT_EQ(saveError([] { sumLine("2147483647", "1", kName); }),
+              "Cannot save hole 1: X + X2 = 2147483647 + 1 = 2147483648 is beyond the whole "
+              "numbers a job file holds (-2147483648 to 2147483647). Nothing was saved.");
+    EXPECT_EQ(saveError([] { savedSum(-2147483648LL, -2147483648LL, {"the circle", "plate Z + Z"}); }),
+              "Cannot save the circle: plate Z + Z = -2147483648 + -2147483648 = -4294967296 is "
+              "beyond the whole numbers a job file holds (-2147483648 to 2147483647). Nothing was "
+              "saved.");
+}
+
+TEST(RecordHelpers, CopiedTextMustReadBackAsItself)
+{
+    const LineName name{"hole 2", "origin X"};
+    for (const char *fine : {"", "12", "abc", "....", "---", " ... ", "+++0", "caf\xc3\xa9"})
+        EXPECT_EQ(saveError([&] { checkCopiedText(fine, name, {"...", "+++"}); }), "") << fine;
+    EXPECT_EQ(saveError([&] { checkCopiedText("+++", name, {"...", "+++"}); }),
+              "Cannot save hole 2: origin X \"+++\" would read back as a marker, not as origin X. "
+              "Nothing was saved.");
+    EXPECT_EQ(saveError([&] { checkCopiedText("+++", name, {"..."}); }), "");
+    for (const char *split : {"a\nb", "a\r", "\r\n", "\n"})
+        EXPECT_NE(saveError([&] { checkCopiedText(split, name, {}); }).find("holds a line end"),
+                  std::string::npos)
+            << split;
 }
 
 TEST(RecordHelpers, JoinEndsEveryLine)
@@ -112,7 +147,8 @@ TEST(FullJobLines, NothingOpenIsFortyTwoLinesOfZerosAndMarkers)
 
 TEST(FullJobLines, EditTextsAreCopiedAndNumbersFormatted)
 {
-    const Lines record = holeRecord({"0", "0", "0", 270, 150}, {"007", "-0", "3", "+4", "1"});
+    const Lines record =
+        holeRecord({"0", "0", "0", 270, 150}, {"007", "-0", "3", "+4", "1"}, "hole 1");
     EXPECT_EQ(record[5], "007"); // line 6: the text
     EXPECT_EQ(record[6], "-0");
     EXPECT_EQ(record[8], "10");  // line 9: X + X2
@@ -121,19 +157,83 @@ TEST(FullJobLines, EditTextsAreCopiedAndNumbersFormatted)
     ASSERT_EQ(record.size(), 13u);
 }
 
-TEST(FullJobLines, HoleAndCircleRecordsOfHugeValues)
+TEST(FullJobLines, HoleAndCircleRecordsAtTheEdgesOfThirtyTwoBits)
 {
-    const SlotValues slot{"2147483647", "-2147483648", "2147483647", "-1", "2147483647"};
-    const PlateValues plate{"0", "0", "2147483647", 0, 0};
-    EXPECT_EQ(holeRecord(plate, slot),
-              (Lines{"0", "0", "2147483647", "0", "0", "2147483647", "-2147483648", "4294967294",
-                     "4294967294", "-2147483649", "2147483647", "-2147483648", "0"}));
+    const SlotValues slot{"2147483647", "-2147483648", "0", "2147483647", "-2147483648"};
+    const PlateValues plate{"0", "0", "0", 0, 0};
+    EXPECT_EQ(holeRecord(plate, slot, "hole 1"),
+              (Lines{"0", "0", "0", "0", "0", "2147483647", "-2147483648", "-2147483648",
+                     "2147483647", "-1", "2147483647", "-2147483648", "0"}));
     const Lines circle = circleRecord(plate, slot);
     ASSERT_EQ(circle.size(), 15u);
     EXPECT_EQ((Lines(circle.begin() + 8, circle.end())),
-              (Lines{"2147483647", "-2147483648", "4294967294", "-2147483649", "2147483647",
+              (Lines{"2147483647", "-2147483648", "2147483647", "-1", "2147483647",
                      "-2147483648", "0"}));
 }
+
+// A computed line that LOAD could not read back stops the save; the first
+// such line, in line order, is the one named, after any refused text before it.
+struct RangeCase {
+    const char *name;
+    FullJob job;
+    std::string refusal; // what the message starts with; "" for no refusal
+};
+void PrintTo(const RangeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SaveRefusal : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(SaveRefusal, NamesTheSlotTheLineAndTheValues)
+{
+    const std::string error = saveError([] { fullJobLines(GetParam().job); });
+    EXPECT_EQ(error.substr(0, GetParam().refusal.size()), GetParam().refusal) << error;
+    EXPECT_EQ(error.empty(), GetParam().refusal.empty()) << error;
+}
+
+const PlateValues kZeroPlate{"0", "0", "0", 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveRefusal,
+    ::testing::Values(
+        RangeCase{"depth", {{"0", "0", "2147483647", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}, std::nullopt, std::nullopt},
+                  "Cannot save hole 1: plate Z + Z = 2147483647 + 1 = 2147483648 is beyond"},
+        RangeCase{"farCornerX",
+                  {kZeroPlate, std::nullopt, SlotValues{"2147483647", "0", "1", "0", "0"}, std::nullopt},
+                  "Cannot save hole 2: X + X2 = 2147483647 + 1 = 2147483648 is beyond"},
+        RangeCase{"farCornerYOfTheCircle",
+                  {kZeroPlate, std::nullopt, std::nullopt,
+                   SlotValues{"0", "-2147483648", "0", "-1", "0"}},
+                  "Cannot save the circle: Y + Y2 = -2147483648 + -1 = -2147483649 is beyond"},
+        RangeCase{"depthBeforeFarCorner",
+                  {{"0", "0", "-2147483648", 0, 0},
+                   SlotValues{"2147483647", "0", "1", "0", "-1"}, std::nullopt, std::nullopt},
+                  "Cannot save hole 1: plate Z + Z = -2147483648 + -1"},
+        RangeCase{"farXBeforeARefusedY",
+                  {kZeroPlate, SlotValues{"2147483647", "y", "1", "0", "0"}, std::nullopt, std::nullopt},
+                  "Cannot save hole 1: X + X2"},
+        RangeCase{"hole1BeforeHole2",
+                  {kZeroPlate, SlotValues{"0", "2147483647", "0", "1", "0"},
+                   SlotValues{"2147483647", "0", "1", "0", "0"}, std::nullopt},
+                  "Cannot save hole 1: Y + Y2"},
+        RangeCase{"originThatReadsAsTheCircleSeparator",
+                  {{"+++", "0", "0", 0, 0}, SlotValues{"0", "0", "0", "0", "0"}, std::nullopt, std::nullopt},
+                  "Cannot save hole 1: origin X \"+++\" would read back as a marker"},
+        RangeCase{"originThatReadsAsTheEndMarker",
+                  {{"0", "...", "0", 0, 0}, std::nullopt, std::nullopt,
+                   SlotValues{"0", "0", "0", "0", "0"}},
+                  "Cannot save the circle: origin Y \"...\" would read back as a marker"},
+        // The plate values of closed slots are not written, so not looked at.
+        RangeCase{"closedSlotsWriteNothingToRefuse",
+                  {{"...", "+++", "2147483647", 0, 0}, std::nullopt, std::nullopt, std::nullopt},
+                  ""},
+        RangeCase{"edgesFit",
+                  {{"0", "0", "-2147483648", 0, 0},
+                   SlotValues{"-2147483648", "2147483647", "2147483647", "-2147483648", "2147483647"},
+                   std::nullopt, std::nullopt},
+                  ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct OrderCase {
     const char *name;

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A broken-off character keeps the byte that broke it off.
         DecodeCase{"broken_off_before_ascii", "\xe2\x82ok", u"\ufffdok"_qs},
         DecodeCase{"broken_off_before_character", "\xf0\x9f\xc3\xa9", u"\ufffd\u00e9"_qs},
+        // After a start whose second byte has a narrow range (F4: 80 to 8F)
+        // is broken off, the next character takes the usual range again.
+        DecodeCase{"broken_off_narrow_start_before_character", "\xf4\r\xc3\xa9", u"\ufffd\n\u00e9"_qs},
+        DecodeCase{"broken_off_e0_before_character", "\xe0x\xc3\x85", u"\ufffdx\u00c5"_qs},
         DecodeCase{"surrogate", "\xed\xa0\x80", u"\ufffd\ufffd\ufffd"_qs},
         DecodeCase{"overlong", "\xc0\xaf\xe0\x80\xaf", u"\ufffd\ufffd\ufffd\ufffd\ufffd"_qs},
         DecodeCase{"past_the_last_character", "\xf4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd"_qs}),

@@ -1,0 +1,42 @@
+#include "quotedtext.h"
+
+namespace perciva {
+
+namespace {
+
+// Length in bytes of the UTF-8 character that starts at text[i]; 1 for a
+// byte that starts no valid character.
+std::size_t characterBytes(std::string_view text, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0xC2   ? 1
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 1;
+    if (length == 1 || i + length > text.size())
+        return 1;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return 1;
+    return length;
+}
+
+} // namespace
+
+std::string quotedText(std::string_view text)
+{
+    std::size_t characters = 0;
+    std::size_t beginning = 0; // bytes of the first kQuotedCharacters characters
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        i += characterBytes(text, i);
+        if (characters < kQuotedCharacters)
+            beginning = i;
+    }
+    if (characters <= kQuotedCharacters)
+        return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, beginning)) + "...\" (" + std::to_string(characters)
+           + " characters)";
+}
+
+} // namespace perciva

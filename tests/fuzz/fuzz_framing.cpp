@@ -1,0 +1,45 @@
+// What goes on the wire: EXECUTE's bytes for any job file (each line of the
+// file, then a comma) and the TEXT test's tokens (t, then every byte of the
+// text as a token of its own), against their rules written out byte by byte.
+
+#include "check.h"
+
+#include "framing.h"
+#include "textlines.h"
+
+#include <cstdint>
+
+using namespace perciva;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+
+    // EXECUTE: a line end becomes a comma, the CR of a CR LF goes with it, a
+    // last line without its line end gets its comma all the same.
+    std::string expected;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            continue;
+        expected += bytes[i] == '\n' ? ',' : bytes[i];
+    }
+    if (size > 0 && bytes.back() != '\n')
+        expected += ',';
+    const machine::Tokens lines = jobfile::splitLines(bytes);
+    const std::string wire = machine::frameTokens(lines);
+    FUZZ_CHECK(wire == expected);
+    std::string oneByOne;
+    for (const std::string &line : lines)
+        oneByOne += machine::frameToken(line);
+    FUZZ_CHECK(oneByOne == wire);
+
+    // TEXT: "t," then every byte and a comma.
+    const std::string text = machine::frameTokens(machine::textTokens(bytes));
+    FUZZ_CHECK(text.size() == 2 + 2 * size);
+    FUZZ_CHECK(text.starts_with("t,"));
+    for (std::size_t i = 0; i < size; ++i) {
+        FUZZ_CHECK(text[2 + 2 * i] == bytes[i]);
+        FUZZ_CHECK(text[3 + 2 * i] == ',');
+    }
+    return 0;
+}
