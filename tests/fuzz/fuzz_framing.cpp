@@ -33,6 +33,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         oneByOne += machine::frameToken(line);
     FUZZ_CHECK(oneByOne == wire);
 
+    // What EXECUTE really sends: the job framed straight from the file's
+    // bytes, the same stream, with each line's end where its comma is; the
+    // log line of a stream cut anywhere holds the whole lines before the cut.
+    const machine::FramedJob job = machine::frameJobFile(bytes);
+    FUZZ_CHECK(job.bytes == wire);
+    FUZZ_CHECK(job.lineEnds.size() == lines.size());
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        end += lines[i].size() + 1;
+        FUZZ_CHECK(job.lineEnds[i] == end);
+    }
+    const std::size_t cut = size == 0 ? 0 : data[0] * wire.size() / 255;
+    const std::size_t sent = machine::linesOut(job, cut);
+    FUZZ_CHECK(sent <= lines.size());
+    FUZZ_CHECK(sent == 0 || job.lineEnds[sent - 1] <= cut);
+    FUZZ_CHECK(sent == lines.size() || job.lineEnds[sent] > cut);
+    std::string joined;
+    for (std::size_t i = 0; i < sent; ++i)
+        joined += lines[i];
+    const std::string logLine = machine::jobLogText(job, sent);
+    FUZZ_CHECK(logLine.starts_with(joined));
+    FUZZ_CHECK((logLine == joined) == (sent == lines.size()));
+
     // TEXT: "t," then every byte and a comma.
     const std::string text = machine::frameTokens(machine::textTokens(bytes));
     FUZZ_CHECK(text.size() == 2 + 2 * size);
