@@ -161,7 +161,9 @@ def pick_wait_cpu_percent(build, quick, cache):
 
 def watch_start(program, d, damage):
     """Starts `program`; returns (seconds from exec until its top-level
-    window was mapped and painted, resident bytes once shown)."""
+    window was mapped and painted, the part of them its main thread spent
+    waiting for a CPU that other programs held, resident bytes once
+    shown)."""
     from Xlib import X
     root = d.screen().root
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
@@ -200,7 +202,9 @@ def watch_start(program, d, damage):
             for line in status:
                 if line.startswith("VmRSS:"):
                     rss = int(line.split()[1]) * 1024
-        return last_paint - start, rss
+        with open(f"/proc/{proc.pid}/task/{proc.pid}/schedstat") as schedstat:
+            waited = int(schedstat.read().split()[1]) / 1e9
+        return last_paint - start, waited, rss
     finally:
         proc.terminate()
         try:
@@ -234,28 +238,32 @@ def watch_starts(build, quick):
         if not os.path.exists(path):
             raise Failed(f"{path} was not built")
     runs = 3 if quick else 9
-    times = {k: [] for k in programs}
-    rss = {k: [] for k in programs}
+    results = {k: [] for k in programs}
     for i in range(runs + 1):  # the first round warms the caches
         for key, path in programs.items():
-            t, r = watch_start(path, d, damage)
+            shown, waited, rss = watch_start(path, d, damage)
             if i > 0:
-                times[key].append(t)
-                rss[key].append(r)
-    return {k: (statistics.median(times[k]), statistics.median(rss[k])) for k in programs}
+                results[key].append((shown - waited, shown, rss))
+    # Time: the fastest start, which a busy machine can only have slowed;
+    # memory: the median.
+    return {k: [min(r[0] for r in results[k]), min(r[1] for r in results[k]),
+                statistics.median(r[2] for r in results[k])] for k in programs}
 
 
 def startup_vs_bare_qt(build, quick, cache):
     m = startup(build, quick, cache)
     return (m["perciva"][0] / m["bare"][0],
-            f"median of {3 if quick else 9}: perciva {m['perciva'][0] * 1000:.0f} ms, "
-            f"bare window {m['bare'][0] * 1000:.0f} ms")
+            f"fastest of {3 if quick else 9} starts each, less the main thread's waits for a "
+            f"CPU held by other programs: perciva {m['perciva'][0] * 1000:.0f} ms, bare window "
+            f"{m['bare'][0] * 1000:.0f} ms; on the clock {m['perciva'][1] * 1000:.0f} ms and "
+            f"{m['bare'][1] * 1000:.0f} ms")
 
 
 def rss_vs_bare_qt(build, quick, cache):
     m = startup(build, quick, cache)
-    return (m["perciva"][1] / m["bare"][1],
-            f"perciva {m['perciva'][1] / 2**20:.1f} MiB, bare window {m['bare'][1] / 2**20:.1f} MiB")
+    return (m["perciva"][2] / m["bare"][2],
+            f"medians: perciva {m['perciva'][2] / 2**20:.1f} MiB, bare window "
+            f"{m['bare'][2] / 2**20:.1f} MiB")
 
 
 # name, measure, goal (text), whether the value meets it
