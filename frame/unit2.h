@@ -9,12 +9,12 @@
 #include "controls.h"
 #include "framebase.h"
 #include "platecontrols.h"
+#include "replylog.h"
 #include "slots.h"
 #include "widgets.h"
 
 #include <QPoint>
 #include <QString>
-#include <QStringDecoder>
 #include <cstdint>
 
 class QLineEdit;
@@ -154,12 +154,11 @@ public:
 
 private:
     // The log (Memo2) grows at its end only, without moving what the user
-    // reads; what arrives is decoded across reads, so a character or a CR LF
-    // split between two reads stays whole.
+    // reads, and stays bounded; what arrives is decoded across reads, so a
+    // character or a CR LF split between two reads stays whole.
     void appendToLog(const QByteArray &bytes);
     void addLogLine(const QString &line);
-    QStringDecoder logDecoder{QStringDecoder::Utf8};
-    bool logEndsWithCR = false;
+    machine::ReplyLog replyLog;
 
 public:
     // Private fields of the frame (public for the tests that watch them).

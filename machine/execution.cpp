@@ -2,6 +2,7 @@
 
 #include "unit2.h"
 
+#include "errors.h"
 #include "jobio.h"
 #include "lazserial.h"
 #include "machinelink.h"
@@ -46,12 +47,18 @@ void TFrame2::ToggleBox1Click(QObject *)
     // exactly as it is stored.
     const std::string bytes = jobfile::readJobFile(*chosen);
 
-    std::string logText;
-    for (const std::string &line : jobfile::splitLines(bytes)) {
-        logText += line;
-        machine::send(*LazCom, {line});
-    }
-    addLogLine(QString::fromStdString(logText));
+    // One write of the whole job: the bytes go out as fast as the line takes
+    // them, with one wait bounded by the line's progress.
+    const std::vector<std::string> lines = jobfile::splitLines(bytes);
+    const machine::FramedJob job = machine::frameJob(lines);
+    const qint64 out = LazCom->WriteData(job.bytes);
+    // The lines that went out; when the line stalled or broke part way, the
+    // log says how many did not.
+    std::optional<std::string> fault = LazCom->takeFault();
+    const std::size_t sent = fault ? machine::linesOut(job, std::size_t(out)) : lines.size();
+    addLogLine(QString::fromStdString(machine::jobLogText(lines, sent)));
+    if (fault)
+        throw SerialError(*fault);
 }
 
 void TFrame2::ToggleBox1Change(QObject *) {}

@@ -4,6 +4,7 @@
 // end, no length, no escaping: a token that is itself a comma goes out as two
 // commas).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,18 @@ std::string frameTokens(const Tokens &tokens);
 // The test program "TEXT": the token "t", then every byte of the UTF-8 text
 // as a token of its own.
 Tokens textTokens(std::string_view utf8);
+
+// EXECUTE: every line of a job as one token, in file order, in one stream
+// of bytes, with where each line's comma ends so that the lines that went
+// out can be counted when the line stops part way.
+struct FramedJob {
+    std::string bytes;
+    std::vector<std::size_t> lineEnds; // just past each line's comma
+};
+FramedJob frameJob(const std::vector<std::string> &lines);
+
+// How many whole lines (each with its comma) the first `bytesOut` bytes of
+// the job hold.
+std::size_t linesOut(const FramedJob &job, std::size_t bytesOut);
 
 } // namespace perciva::machine

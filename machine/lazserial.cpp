@@ -5,9 +5,14 @@
 #include "portmessages.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace perciva {
@@ -54,6 +59,39 @@ bool permissionDenied(const QString &device)
     return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+// Whether another program holds the device, and which: the process id
+// named by its lock file (the "LCK..<name>" file QSerialPort and other serial
+// programs take in the first usable lock folder), 0 when the device refuses
+// a second opener (exclusive access) without naming one. Nothing when the
+// device is not busy.
+std::optional<long long> busyHolder(const QString &device)
+{
+    QString name = device;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name.remove(0, 5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char *folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
+                               "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+        QFile lock(QLatin1String(folder) + QLatin1String("/LCK..") + name);
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        // Its first line is the holder's process id (as text, padded or not).
+        bool number = false;
+        const long long pid = lock.readLine(64).trimmed().toLongLong(&number);
+        if (number && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+            return pid;
+    }
+    const QByteArray path = QFile::encodeName(device);
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (errno == EBUSY)
+        return 0;
+    return std::nullopt;
+}
+
 } // namespace
 
 TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
@@ -87,7 +125,12 @@ void TLazSerial::SetActive(bool active)
         const bool denied = port_.error() == QSerialPort::PermissionError &&
                             permissionDenied(settings_.device);
         port_.clearError();
-        throw SerialError(machine::openFailureMessage(settings_.device.toStdString(), denied,
+        const std::string device = settings_.device.toStdString();
+        if (!denied) {
+            if (const std::optional<long long> holder = busyHolder(settings_.device))
+                throw SerialError(machine::busyDeviceMessage(device, *holder));
+        }
+        throw SerialError(machine::openFailureMessage(device, denied,
                                                       QFileInfo(settings_.device).group().toStdString()));
     }
     // A pseudo-terminal has no modem lines, and with RTS/CTS the driver owns
@@ -102,11 +145,12 @@ void TLazSerial::Close()
 {
     if (!port_.isOpen())
         return;
-    if (!broken_) {
-        while (port_.bytesToWrite() > 0 && port_.waitForBytesWritten(-1)) {
-        }
-        ::tcdrain(port_.handle());
+    if (!broken_ && !(waitWritten() && drainSystemQueue()) && !broken_) {
+        giveUp(machine::StallDuring::Closing);
+        return;
     }
+    // A break not told yet goes with the port the user closes.
+    fault_.reset();
     // Output has drained, so only input is left to discard. (Discarding
     // output too would, on a pseudo-terminal, throw away what the other side
     // has not read yet.)
@@ -116,24 +160,85 @@ void TLazSerial::Close()
     port_.close();
     port_.clearError();
     broken_ = false;
-    fault_.reset();
 }
 
 qint64 TLazSerial::WriteData(const QByteArray &bytes)
 {
-    if (!port_.isOpen() || broken_)
+    if (!port_.isOpen() || broken_ || bytes.isEmpty())
         return 0;
-    const qint64 written = port_.write(bytes);
+    const qint64 queuedBefore = port_.bytesToWrite();
+    port_.write(bytes);
     // Block until the system has taken everything. Input that arrives
     // meanwhile is only announced: its event runs once the handler is done.
-    while (port_.bytesToWrite() > 0 && !broken_ && port_.waitForBytesWritten(-1)) {
-    }
-    return written;
+    if (waitWritten())
+        return bytes.size();
+    const qint64 notTaken = port_.bytesToWrite() - queuedBefore;
+    const qint64 notSent = std::max<qint64>(0, notTaken) + systemQueue();
+    if (!broken_)
+        giveUp(machine::StallDuring::Sending);
+    return std::clamp<qint64>(bytes.size() - notSent, 0, bytes.size());
 }
 
 qint64 TLazSerial::WriteData(const std::string &bytes)
 {
     return WriteData(QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+bool TLazSerial::waitWritten()
+{
+    // Each call returns as soon as the system has taken some of the bytes, so
+    // the bound runs from the last byte taken. It sleeps in poll().
+    while (port_.bytesToWrite() > 0) {
+        if (broken_ || !port_.waitForBytesWritten(machine::kLineStallBoundMs))
+            return false;
+    }
+    return !broken_;
+}
+
+qint64 TLazSerial::systemQueue() const
+{
+    int queued = 0;
+    if (!port_.isOpen() || ::ioctl(port_.handle(), TIOCOUTQ, &queued) != 0)
+        return 0;
+    return queued;
+}
+
+bool TLazSerial::drainSystemQueue()
+{
+    // What the driver still holds (a serial adapter's buffer): tcdrain() has
+    // no time limit, so look at the queue every few milliseconds instead,
+    // asleep in between, until it is empty or has not shrunk within the
+    // bound.
+    using Clock = std::chrono::steady_clock;
+    const auto bound = std::chrono::milliseconds(machine::kLineStallBoundMs);
+    qint64 queued = systemQueue();
+    auto lastProgress = Clock::now();
+    while (queued > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const qint64 now = systemQueue();
+        if (now < queued)
+            lastProgress = Clock::now();
+        else if (Clock::now() - lastProgress >= bound)
+            return false;
+        queued = now;
+    }
+    return true;
+}
+
+void TLazSerial::giveUp(machine::StallDuring during)
+{
+    // Discard what is left to send: Qt's buffer goes with closing, and what
+    // the driver still holds (a serial adapter waiting for CTS) is flushed,
+    // so that closing does not wait for it either. Nothing is flushed when
+    // the driver holds nothing: on a pseudo-terminal that would throw away
+    // what the other side has not read yet, which has gone out already.
+    port_.clear(systemQueue() > 0 ? QSerialPort::AllDirections : QSerialPort::Input);
+    port_.setRequestToSend(false);
+    port_.setDataTerminalReady(false);
+    port_.close();
+    port_.clearError();
+    broken_ = false;
+    fault_ = machine::stalledLineMessage(settings_.device.toStdString(), during);
 }
 
 bool TLazSerial::DataAvailable() const

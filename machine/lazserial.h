@@ -6,12 +6,20 @@
 //   ReadData returns every byte waiting.
 // - Writes block until the system has taken the bytes; a write to a closed
 //   port is dropped silently.
+// - No wait on the line lasts for good: a write, and the drain of what is
+//   left to send when the port closes, give up once the line has taken
+//   nothing for machine::kLineStallBoundMs (the machine holds the RTS/CTS
+//   handshake off: switched off, or a cable without those lines). What is
+//   left to send is then discarded, the port is closed and takeFault() says
+//   why. A line that is only slow never trips it: every byte taken starts
+//   the bound afresh. The waits sleep in the system until the line moves.
 // - OnRxData comes on the GUI thread from the event loop, never from inside
 //   a handler that is writing: each burst of input gives one event.
 // - When the line breaks (the device went away) the port is closed at the
 //   first error and OnRxData comes once more, so that the receive handler can
 //   raise takeFault()'s message.
 
+#include "portmessages.h"
 #include "serialsettings.h"
 
 #include <QByteArray>
@@ -41,10 +49,15 @@ public:
     // when the device cannot be opened; the component then stays inactive.
     void SetActive(bool active);
     void Open() { SetActive(true); }
-    // Waits for the output to drain, discards what is pending, lowers DTR
-    // and closes the device. Nothing when the port is closed.
+    // Waits for the output to drain (within the bound), discards what is
+    // pending, lowers DTR and closes the device. Nothing when the port is
+    // closed. A line that stalls while draining leaves a fault.
     void Close();
 
+    // Returns how many of the bytes went out: all of them, unless the line
+    // stalled or broke during the write (then a fault is left, and bytes the
+    // system took but had not sent yet do not count). 0 when the port is
+    // closed.
     qint64 WriteData(const QByteArray &bytes);
     qint64 WriteData(const std::string &bytes);
     bool DataAvailable() const;
@@ -55,13 +68,20 @@ public:
     // dialog never opens the port. True on OK.
     bool ShowSetupDialog(Dialogs &dialogs);
 
-    // Why the line broke, once: the message for the error box.
+    // Why the line broke or stalled, once: the message for the error box.
     std::optional<std::string> takeFault() { return std::exchange(fault_, std::nullopt); }
 
 signals:
     void OnRxData();
 
 private:
+    // The waits, bounded by the line's progress. False when the line stalled
+    // or broke.
+    bool waitWritten();
+    bool drainSystemQueue();
+    qint64 systemQueue() const; // bytes the system took but has not sent
+    // The line stalled: discard what is left to send and close the port.
+    void giveUp(machine::StallDuring during);
     void announceData();
     void portError(QSerialPort::SerialPortError error);
     void closeBrokenLine();

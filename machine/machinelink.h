@@ -5,6 +5,8 @@
 #include "framing.h"
 #include "jog.h"
 
+#include <functional>
+
 class QPlainTextEdit;
 class QString;
 
@@ -16,8 +18,12 @@ class TLazSerial;
 
 namespace machine {
 
-// Each token with its comma; dropped silently while the port is closed.
+// Each token with its comma, in one write; dropped silently while the port
+// is closed. When the line stalls or breaks during the write, raises the
+// port's fault (the port is closed by then).
 void send(TLazSerial &port, const Tokens &tokens);
+// Raises the port's fault, if it has one to tell.
+void raiseFault(TLazSerial &port);
 
 // Wiping the jog trace: a white rectangle over the whole picture with a
 // 5-pixel white pen; moves are then drawn with a 5-pixel black pen.
@@ -34,8 +40,10 @@ void enableJogControls(TFrame2 &f, bool enabled);
 // Appends text at the end of the log without moving what the user reads:
 // the view stays where it was unless it showed the end, and the user's caret
 // and selection stay put. The time it takes grows with the text appended, not
-// with the log.
-void appendAtEnd(QPlainTextEdit &log, const QString &text);
+// with the log. `dropOldest`, when given, runs after the text is in and
+// returns how many lines fewer the log then holds above what the user reads.
+void appendAtEnd(QPlainTextEdit &log, const QString &text,
+                 const std::function<int()> &dropOldest = {});
 
 // The waiting state: "Waiting for task end" over the control panel, START
 // disabled, until the machine sends something (or the user stops waiting).

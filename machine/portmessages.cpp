@@ -15,6 +15,37 @@ std::string openFailureMessage(const std::string &device, bool permissionDenied,
     return message;
 }
 
+std::string busyDeviceMessage(const std::string &device, long long processId)
+{
+    std::string message = "Could not open device " + device +
+                          "\nThe device is in use by another program";
+    if (processId > 0)
+        message += " (process " + std::to_string(processId) + ")";
+    return message + ": close that program (another perciva, a serial monitor), then connect again.";
+}
+
+std::string stalledLineMessage(const std::string &device, StallDuring during)
+{
+    std::string message = "The machine is not accepting data on " + device + ": the line took nothing for " +
+                          std::to_string(kLineStallBoundMs / 1000) +
+                          " seconds.\nCheck that the machine is switched on and that its cable carries the "
+                          "RTS/CTS handshake lines.\nWhat was not sent has been discarded and the port is closed";
+    if (during == StallDuring::Sending)
+        return message + "; press DISCONNECT, then READY to connect again.";
+    return message + ".";
+}
+
+std::string jobLogText(const std::vector<std::string> &lines, std::size_t linesSent)
+{
+    std::string text;
+    for (std::size_t i = 0; i < linesSent && i < lines.size(); ++i)
+        text += lines[i];
+    if (linesSent >= lines.size())
+        return text;
+    return text + " <<< STOPPED: " + std::to_string(lines.size() - linesSent) + " of " +
+           std::to_string(lines.size()) + " lines not sent >>>";
+}
+
 std::string lostLineMessage(const std::string &device, LineFault fault)
 {
     const char *what = "";

@@ -1,7 +1,9 @@
 #pragma once
 // What the error box says when the serial line fails, free of any widget.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace perciva::machine {
 
@@ -10,6 +12,29 @@ namespace perciva::machine {
 // that owns the device (dialout on most systems) when it is known.
 std::string openFailureMessage(const std::string &device, bool permissionDenied,
                                const std::string &ownerGroup);
+
+// The device is in use by another program: the one that holds its lock file
+// (with that program's process id when the file names one, else 0), or one
+// that opened it for itself alone.
+std::string busyDeviceMessage(const std::string &device, long long processId);
+
+// How long any wait on the line may go without the line taking a byte: a
+// write, or the drain of what is left to send when the port closes. When it
+// runs out, what is left to send is discarded and the port is closed.
+constexpr int kLineStallBoundMs = 5000;
+
+// Where the line stalled: in a command (the port is then closed behind the
+// user's back) or while closing the port (DISCONNECT, a new setting, EXIT).
+enum class StallDuring { Sending, Closing };
+
+// The line took nothing for kLineStallBoundMs: the machine holds the
+// handshake off.
+std::string stalledLineMessage(const std::string &device, StallDuring during);
+
+// EXECUTE's line in the log: the job's lines that went out, back to back,
+// then, when the line stopped part way, a mark with the count of lines not
+// sent.
+std::string jobLogText(const std::vector<std::string> &lines, std::size_t linesSent);
 
 // Why an open line stopped working.
 enum class LineFault { DeviceGone, ReadFailed, WriteFailed };

@@ -18,8 +18,14 @@ namespace machine {
 
 void send(TLazSerial &port, const Tokens &tokens)
 {
-    for (const std::string &token : tokens)
-        port.WriteData(frameToken(token));
+    port.WriteData(frameTokens(tokens));
+    raiseFault(port);
+}
+
+void raiseFault(TLazSerial &port)
+{
+    if (std::optional<std::string> fault = port.takeFault())
+        throw SerialError(*fault);
 }
 
 void enableJogControls(TFrame2 &f, bool enabled)
@@ -45,7 +51,7 @@ void leaveWaiting(TFrame2 &f)
     f.Panel2->hide();
 }
 
-void appendAtEnd(QPlainTextEdit &log, const QString &text)
+void appendAtEnd(QPlainTextEdit &log, const QString &text, const std::function<int()> &dropOldest)
 {
     if (text.isEmpty())
         return;
@@ -70,8 +76,9 @@ void appendAtEnd(QPlainTextEdit &log, const QString &text)
         kept.setPosition(position, QTextCursor::KeepAnchor);
         log.setTextCursor(kept);
     }
+    const int fewer = dropOldest ? dropOldest() : 0;
     horizontal->setValue(left);
-    vertical->setValue(followEnd ? vertical->maximum() : top);
+    vertical->setValue(followEnd ? vertical->maximum() : std::max(0, top - fewer));
 }
 
 } // namespace machine
@@ -87,6 +94,8 @@ void TFrame2::Test(QObject *)
         yhere = 0;
         zhere = 40;
         modal([&] { LazCom->ShowSetupDialog(dialogs()); });
+        // OK closes an open port first, which may find the line stalled.
+        machine::raiseFault(*LazCom);
         // Opens with whatever the component holds now, OK or Cancel.
         LazCom->SetActive(true);
         LazCom->Open();
@@ -99,6 +108,7 @@ void TFrame2::Test(QObject *)
         zhere = 40;
         LazCom->Close();
         LazCom->SetActive(false);
+        machine::raiseFault(*LazCom);
     }
 }
 
@@ -109,8 +119,7 @@ void TFrame2::LazComRxData(QObject *)
         appendToLog(LazCom->ReadData());
     }
     // The component closed a line that broke; say what happened.
-    if (std::optional<std::string> fault = LazCom->takeFault())
-        throw SerialError(*fault);
+    machine::raiseFault(*LazCom);
 }
 
 void TFrame2::stopwaitingClick(QObject *)
@@ -120,9 +129,12 @@ void TFrame2::stopwaitingClick(QObject *)
 
 void TFrame2::close(QObject *)
 {
-    // The event loop ends; the window, the frame and LazCom (which closes the
-    // port) go with it.
+    // The event loop ends; the window, the frame and LazCom go with it. The
+    // port is closed here, so that a line that stalls with output left to
+    // send is told of before the window goes.
     QCoreApplication::quit();
+    LazCom->Close();
+    machine::raiseFault(*LazCom);
 }
 
 void TFrame2::TabSheet3Show(QObject *) {}
@@ -131,23 +143,12 @@ void TFrame2::Panel1Click(QObject *) {}
 
 void TFrame2::appendToLog(const QByteArray &bytes)
 {
-    QString text = logDecoder.decode(bytes);
-    if (text.isEmpty())
-        return; // the first bytes of a character: the rest comes next
-    const bool endsWithCR = text.endsWith(QLatin1Char('\r'));
-    // A CR already ended the line; its LF arriving in the next read must
-    // not end another one.
-    if (logEndsWithCR && text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
-    logEndsWithCR = endsWithCR;
-    machine::appendAtEnd(*Memo2, text);
+    replyLog.received(*Memo2, bytes);
 }
 
 void TFrame2::addLogLine(const QString &line)
 {
-    const bool startsLine = Memo2->document()->lastBlock().text().isEmpty();
-    machine::appendAtEnd(*Memo2, (startsLine ? QString() : QStringLiteral("\n")) + line +
-                                      QLatin1Char('\n'));
+    replyLog.addLine(*Memo2, line);
 }
 
 } // namespace perciva

@@ -156,3 +156,53 @@ TEST(LostLine, NamesTheDeviceAndTheWayBack)
     EXPECT_NE(lostLineMessage("/dev/x", LineFault::WriteFailed).find("writing to the device failed"),
               std::string::npos);
 }
+
+// EXECUTE: the job's lines in one stream, and the lines a prefix of it holds.
+
+TEST(FramedJob, OneTokenPerLineAndWhereEachEnds)
+{
+    const FramedJob job = frameJob({"10", "", ",", "---"});
+    EXPECT_EQ(job.bytes, "10,,,,---,");
+    EXPECT_EQ(job.lineEnds, (std::vector<std::size_t>{3, 4, 6, 10}));
+    EXPECT_EQ(frameJob({}).bytes, "");
+}
+
+TEST(FramedJob, LinesOutCountsWholeLinesOnly)
+{
+    const FramedJob job = frameJob({"10", "", ",", "---"});
+    const std::vector<std::pair<std::size_t, std::size_t>> cases{
+        {0, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {9, 3}, {10, 4}, {99, 4}};
+    for (const auto &[bytes, lines] : cases)
+        EXPECT_EQ(linesOut(job, bytes), lines) << bytes << " bytes";
+}
+
+TEST(JobLog, TheLinesThatWentOutThenTheMark)
+{
+    const std::vector<std::string> lines{"10", "20", "30"};
+    EXPECT_EQ(jobLogText(lines, 3), "102030");
+    EXPECT_EQ(jobLogText(lines, 1), "10 <<< STOPPED: 2 of 3 lines not sent >>>");
+    EXPECT_EQ(jobLogText(lines, 0), " <<< STOPPED: 3 of 3 lines not sent >>>");
+    EXPECT_EQ(jobLogText({}, 0), "");
+}
+
+TEST(StalledLine, SaysWhatToCheckAndTheWayBack)
+{
+    const std::string sending = stalledLineMessage("/dev/ttyUSB0", StallDuring::Sending);
+    EXPECT_EQ(sending, "The machine is not accepting data on /dev/ttyUSB0: the line took nothing for 5 "
+                       "seconds.\nCheck that the machine is switched on and that its cable carries the "
+                       "RTS/CTS handshake lines.\nWhat was not sent has been discarded and the port is "
+                       "closed; press DISCONNECT, then READY to connect again.");
+    const std::string closing = stalledLineMessage("/dev/ttyUSB0", StallDuring::Closing);
+    EXPECT_EQ(closing, sending.substr(0, sending.find("; press")) + ".");
+}
+
+TEST(BusyDevice, FirstLineAsEverOpenFailureThenWhoHoldsIt)
+{
+    EXPECT_EQ(busyDeviceMessage("/dev/ttyUSB0", 4242),
+              "Could not open device /dev/ttyUSB0\nThe device is in use by another program "
+              "(process 4242): close that program (another perciva, a serial monitor), then "
+              "connect again.");
+    EXPECT_EQ(busyDeviceMessage("/dev/ttyACM0", 0),
+              "Could not open device /dev/ttyACM0\nThe device is in use by another program: close "
+              "that program (another perciva, a serial monitor), then connect again.");
+}

@@ -84,6 +84,15 @@ public:
         return ::poll(&fd, 1, 0) == 1 && (fd.revents & POLLHUP);
     }
 
+    // The machine holds the line (CTS off): the program's writes are not
+    // taken until it lets go again.
+    void stop() { ::tcflow(slave_, TCOOFF); }
+    void start() { ::tcflow(slave_, TCOON); }
+
+    // The machine's end, for a test thread that plays the machine while the
+    // program is busy sending.
+    int master() const { return master_; }
+
     // The device disappears, as a USB adapter pulled out.
     void closeMaster()
     {

@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QSerialPort>
+
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 using namespace perciva;
@@ -36,6 +39,8 @@ private slots:
     void cancelAtFirstConnectOpensTheDefaultDevice();
     void openFailureLeavesTheProgramUsable();
     void permissionDeniedTellsHowToGetAccess();
+    void busyDeviceSaysWhoHoldsIt_data();
+    void busyDeviceSaysWhoHoldsIt();
     void disconnectClosesThePortAndSendsNothing();
     void onlyTheExactCaptionReadyConnects();
     void receivedBytesAreAppendedAsTheyCome_data();
@@ -206,6 +211,59 @@ void SerialLinkTest::permissionDeniedTellsHowToGetAccess()
     QVERIFY2(lines[1].startsWith(QStringLiteral("Permission denied: add your user to the group")),
              qPrintable(lines[1]));
     QVERIFY(!p.f.LazCom->Active());
+}
+
+// Another program has the device: a second perciva (or any program that
+// takes the device's lock file), or a serial monitor that opened it for
+// itself alone.
+void SerialLinkTest::busyDeviceSaysWhoHoldsIt_data()
+{
+    QTest::addColumn<bool>("lockFile");
+    QTest::addColumn<QString>("secondLine");
+    QTest::newRow("lock file and exclusive access")
+        << true
+        << QStringLiteral("The device is in use by another program (process %1): close that program "
+                          "(another perciva, a serial monitor), then connect again.")
+               .arg(QCoreApplication::applicationPid());
+    QTest::newRow("exclusive access only")
+        << false
+        << QStringLiteral("The device is in use by another program: close that program (another "
+                          "perciva, a serial monitor), then connect again.");
+}
+
+void SerialLinkTest::busyDeviceSaysWhoHoldsIt()
+{
+    QFETCH(bool, lockFile);
+    QFETCH(QString, secondLine);
+    Pty pty;
+    QVERIFY(::chmod(QFile::encodeName(pty.path).constData(), 0666) == 0);
+    QSerialPort other(pty.path); // takes the lock file and exclusive access
+    int monitor = -1;            // opens the device for itself alone
+    if (lockFile) {
+        QVERIFY(other.open(QIODevice::ReadWrite));
+    } else {
+        monitor = ::open(QFile::encodeName(pty.path).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(monitor >= 0 && ::ioctl(monitor, TIOCEXCL) == 0);
+    }
+    const auto release = qScopeGuard([&] {
+        if (monitor >= 0)
+            ::close(monitor);
+    });
+    Program p;
+    p.dialogs.portAnswers.push_back(settingsFor(pty.path));
+    {
+        // Root may open a device held for exclusive use: connect as an
+        // ordinary user would.
+        const uid_t user = ::geteuid();
+        QVERIFY(user != 0 || ::seteuid(65534) == 0);
+        click(p.f.Button8);
+        QVERIFY(user != 0 || ::seteuid(0) == 0);
+    }
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QCOMPARE(p.dialogs.errors[0].split(QLatin1Char('\n')),
+             (QStringList{"Could not open device " + pty.path, secondLine}));
+    QVERIFY(!p.f.LazCom->Active());
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
 }
 
 void SerialLinkTest::disconnectClosesThePortAndSendsNothing()
@@ -409,7 +467,9 @@ void SerialLinkTest::exitWithThePortOpenEndsTheProgramAndClosesThePort()
         QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
         guard.start(60000);
         ended = QCoreApplication::exec() == 0;
-        QVERIFY(!pty.hungUp()); // the port is open until the frame goes
+        // EXIT closes the port itself, so that a stalled line can still be
+        // told of while the window is there.
+        QVERIFY(!p.f.LazCom->Active());
     }
     QVERIFY(ended);
     QTRY_VERIFY(pty.hungUp());

@@ -1,0 +1,50 @@
+#pragma once
+// The LOG tab's memo as the machine fills it: what arrives is decoded across
+// reads and appended at the end without moving what the user reads, and the
+// log stays bounded however long the machine talks.
+//
+// Bounds: at most kLogMaxLines lines and kLogMaxCharacters characters (about
+// 4 MB of text, some 20 MB of memory with the memo's own structures, whatever
+// arrives); a line longer than kLogMaxLineLength characters goes on on the
+// next line. When a bound is passed, the oldest lines are dropped (down to
+// nine tenths of the bound, so that dropping runs once in a while) and the
+// first line of the log says how many have been dropped so far.
+
+#include "replydecoder.h"
+
+#include <QString>
+
+class QByteArray;
+class QPlainTextEdit;
+class QTextBlock;
+
+namespace perciva::machine {
+
+constexpr int kLogMaxLines = 20000;
+constexpr int kLogMaxLineLength = 1024;
+constexpr int kLogMaxCharacters = 2000000;
+
+class ReplyLog {
+public:
+    // Bytes as the machine sent them.
+    void received(QPlainTextEdit &log, const QByteArray &bytes);
+    // One whole line of the program's own (EXECUTE's), on a line of its own.
+    void addLine(QPlainTextEdit &log, const QString &line);
+
+    // How many lines have been dropped so far.
+    qint64 droppedLines() const { return dropped_; }
+
+    // The first line of a log that has dropped lines.
+    static QString droppedLinesNote(qint64 dropped);
+
+private:
+    void append(QPlainTextEdit &log, const QString &text);
+    // Drops the oldest lines when a bound is passed; returns how many lines
+    // fewer the log holds before what was kept.
+    int dropOldest(QPlainTextEdit &log);
+
+    ReplyDecoder decoder_;
+    qint64 dropped_ = 0;
+};
+
+} // namespace perciva::machine

@@ -1,0 +1,177 @@
+// The LOG tab as the machine fills it for a long time: bounded, the newest
+// lines kept, a first line that says how many were dropped, the reader's
+// place kept; and what a hostile line sends (a stream without line end,
+// random bytes) leaves the window answering within a second.
+
+#include "machinefixture.h"
+#include "replylog.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <atomic>
+#include <thread>
+
+using namespace perciva;
+using namespace perciva::testing;
+using machine::kLogMaxCharacters;
+using machine::kLogMaxLineLength;
+using machine::kLogMaxLines;
+
+namespace {
+
+// The machine sends `bytes` from a thread of its own, as fast as the
+// program reads; the test waits until the log has taken them all.
+void talk(Connected &p, const QByteArray &bytes)
+{
+    std::atomic<bool> done{false};
+    std::thread machine([&] {
+        for (qsizetype at = 0; at < bytes.size();) {
+            const ssize_t n = ::write(p.pty.master(), bytes.constData() + at,
+                                      size_t(std::min<qsizetype>(bytes.size() - at, 65536)));
+            if (n > 0) {
+                at += n;
+            } else {
+                pollfd fd{p.pty.master(), POLLOUT, 0};
+                ::poll(&fd, 1, 50);
+            }
+        }
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
+    machine.join();
+    // The last bytes are in once a marker sent after them is.
+    p.pty.reply("\x01");
+    QTRY_VERIFY_WITH_TIMEOUT(p.f.Memo2->document()->lastBlock().text().endsWith(u'\x01'), 20000);
+}
+
+QStringList logLines(const Program &p)
+{
+    QStringList lines;
+    for (QTextBlock b = p.f.Memo2->document()->firstBlock(); b.isValid(); b = b.next())
+        lines << b.text();
+    return lines;
+}
+
+// The window answers within a second: a click goes out on the line.
+void answers(Connected &p)
+{
+    p.pty.clearReceived();
+    QElapsedTimer clock;
+    clock.start();
+    click(p.f.Button2);
+    QTRY_COMPARE_WITH_TIMEOUT(p.pty.received(), QByteArray("z,5,"), 1000);
+    QVERIFY(clock.elapsed() < 1000);
+}
+
+} // namespace
+
+class LogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void longTalkKeepsTheNewestLinesAndCountsTheOthers();
+    void readerKeepsTheLineWhileOlderOnesAreDropped();
+    void streamWithoutLineEndIsBrokenAndBounded();
+    void randomBytesShowAsTheirText();
+};
+
+void LogTest::longTalkKeepsTheNewestLinesAndCountsTheOthers()
+{
+    Connected p;
+    const int total = 3 * kLogMaxLines;
+    QByteArray bytes;
+    for (int i = 0; i < total; ++i)
+        bytes += "reply " + QByteArray::number(i) + "\r\n";
+    talk(p, bytes);
+    const QStringList lines = logLines(p);
+    // The note, the newest lines in order, the marker's line.
+    QVERIFY(lines.size() <= kLogMaxLines + 1);
+    QCOMPARE(lines.last(), QStringLiteral("\x01"));
+    const int kept = int(lines.size()) - 2;
+    const int dropped = total - kept;
+    QVERIFY(dropped > 0);
+    QCOMPARE(lines.first(),
+             QStringLiteral("[%1 older lines dropped: the log keeps the last %2 lines]")
+                 .arg(dropped)
+                 .arg(kLogMaxLines));
+    for (int i = 0; i < kept; ++i)
+        QCOMPARE(lines[1 + i], QStringLiteral("reply %1").arg(dropped + i));
+    answers(p);
+
+    // The user clears the log: it starts afresh, and counts afresh.
+    p.f.Memo2->clear();
+    talk(p, bytes);
+    QCOMPARE(logLines(p).first(),
+             QStringLiteral("[%1 older lines dropped: the log keeps the last %2 lines]")
+                 .arg(dropped)
+                 .arg(kLogMaxLines));
+}
+
+void LogTest::readerKeepsTheLineWhileOlderOnesAreDropped()
+{
+    Connected p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet2);
+    QByteArray bytes;
+    for (int i = 0; i < kLogMaxLines - 100; ++i)
+        bytes += "line " + QByteArray::number(i) + "\n";
+    talk(p, bytes);
+    QScrollBar *bar = p.f.Memo2->verticalScrollBar();
+    bar->setValue(kLogMaxLines / 2);
+    const QString reading = p.f.Memo2->cursorForPosition(QPoint(5, 5)).block().text();
+    QVERIFY(reading.startsWith(QStringLiteral("line ")));
+
+    QByteArray more;
+    for (int i = 0; i < kLogMaxLines / 4; ++i)
+        more += "more\n";
+    talk(p, more);
+    QVERIFY(logLines(p).first().contains(QStringLiteral("older lines dropped")));
+    QCOMPARE(p.f.Memo2->cursorForPosition(QPoint(5, 5)).block().text(), reading);
+}
+
+// 50 MB without a line end: lines of at most the longest the log keeps, the
+// newest text at the end, the log within its bound.
+void LogTest::streamWithoutLineEndIsBrokenAndBounded()
+{
+    Connected p;
+    QByteArray bytes(50 * 1000 * 1000, 'x');
+    for (qsizetype i = 0; i < bytes.size(); i += 997)
+        bytes[i] = char('a' + i % 26);
+    talk(p, bytes);
+    const QStringList lines = logLines(p);
+    QVERIFY(p.f.Memo2->document()->characterCount() <= kLogMaxCharacters + 200);
+    QString kept;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QVERIFY(lines[i].size() <= kLogMaxLineLength + 1);
+        kept += lines[i];
+    }
+    QVERIFY(lines.first().contains(QStringLiteral("older lines dropped")));
+    QVERIFY(kept.size() > kLogMaxCharacters / 2);
+    QCOMPARE(kept, QString::fromLatin1(bytes.right(kept.size() - 1) + "\x01"));
+    answers(p);
+}
+
+// Random bytes: the log holds the end of their text, decoded as one stream.
+void LogTest::randomBytesShowAsTheirText()
+{
+    Connected p;
+    QByteArray bytes(8 * 1000 * 1000, Qt::Uninitialized);
+    QRandomGenerator random(20261215);
+    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    talk(p, bytes);
+    // (Compared without line ends: a line longer than the log keeps goes on
+    // on the next line.)
+    const QString whole = machine::ReplyDecoder().decode(bytes + "\x01").remove(u'\n');
+    QStringList lines = logLines(p);
+    QVERIFY(lines.takeFirst().contains(QStringLiteral("older lines dropped")));
+    const QString kept = lines.join(QString());
+    QVERIFY(kept.size() > kLogMaxCharacters / 2);
+    QVERIFY(whole.endsWith(kept));
+    answers(p);
+}
+
+QTEST_MAIN(LogTest)
+#include "tst_log.moc"

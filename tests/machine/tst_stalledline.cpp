@@ -1,0 +1,309 @@
+// A line that stops taking bytes (the machine holds the RTS/CTS handshake
+// off: switched off, or a cable without those lines), a device that vanishes
+// in the middle of a job, and a device another program holds. The machine is
+// a real pseudo-terminal that the test stops with tcflow(), as CTS held low.
+
+#include "machinefixture.h"
+#include "portmessages.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+using namespace perciva;
+using namespace perciva::testing;
+
+namespace {
+
+constexpr int kBound = machine::kLineStallBoundMs;
+
+QString logText(const Program &p)
+{
+    return p.f.Memo2->toPlainText();
+}
+
+bool isStallMessage(const QString &message, const QString &device)
+{
+    return message.startsWith("The machine is not accepting data on " + device) &&
+           message.contains(QStringLiteral("switched on")) &&
+           message.contains(QStringLiteral("RTS/CTS handshake lines"));
+}
+
+// A job of `lines` numbered lines, and its bytes on the wire.
+struct Job {
+    QTemporaryDir dir;
+    QString path;
+    QByteArray wire;
+    QByteArrayList lines;
+    explicit Job(int count)
+    {
+        QByteArray file;
+        for (int i = 0; i < count; ++i) {
+            lines << QByteArray::number(100000 + i);
+            file += lines.back() + '\n';
+            wire += lines.back() + ',';
+        }
+        path = dir.filePath(QStringLiteral("big.tavex"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+            qFatal("cannot write the job file");
+    }
+};
+
+void execute(Program &p, const QString &path)
+{
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    p.dialogs.fileAnswers.push_back(path);
+    click(p.f.ToggleBox1);
+}
+
+// The machine reads what comes, on a thread of its own, while the program is
+// busy sending; `atByte` bytes in, it does `then` once.
+class Machine {
+public:
+    Machine(Pty &pty, qsizetype atByte, std::function<void()> then)
+        : thread_([this, &pty, atByte, then] {
+              bool done = false;
+              char buffer[65536];
+              while (!stop_) {
+                  pollfd fd{pty.master(), POLLIN, 0};
+                  if (::poll(&fd, 1, 20) != 1)
+                      continue;
+                  const ssize_t n = ::read(pty.master(), buffer, sizeof buffer);
+                  if (n <= 0)
+                      continue;
+                  received_.append(buffer, n);
+                  if (!done && received_.size() >= atByte) {
+                      done = true;
+                      then();
+                  }
+              }
+          })
+    {
+    }
+    // Everything it read, once the line has been quiet for a moment.
+    QByteArray finish()
+    {
+        QTest::qWait(200);
+        stop_ = true;
+        thread_.join();
+        return received_;
+    }
+    ~Machine()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    QByteArray received_;
+    std::thread thread_;
+};
+
+// Runs `action` and says whether it came back within the bound plus a second.
+template <class Action>
+bool endsWithinTheBound(Action action)
+{
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    return clock.elapsed() < kBound + 1000;
+}
+
+// After a stall: the port is closed, the window answers, DISCONNECT then
+// READY connect again once the machine takes bytes, and what was left to
+// send did not go out later.
+void reconnectsAfterwards(Connected &p)
+{
+    QVERIFY(!p.f.LazCom->Active());
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    const int errors = p.dialogs.errors.size();
+    click(p.f.Button2); // dropped: the port is closed
+    QCOMPARE(p.dialogs.errors.size(), errors);
+    if (p.f.Button8->text() == QLatin1String("DISCONNECT"))
+        click(p.f.Button8);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    p.pty.start();
+    p.pty.clearReceived();
+    connectTo(p, p.pty.path);
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button3);
+    QTRY_COMPARE(p.pty.received(), QByteArray("z,-5,"));
+    QCOMPARE(p.dialogs.errors.size(), errors);
+}
+
+} // namespace
+
+class StalledLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commandOnAStoppedLine_data();
+    void commandOnAStoppedLine();
+    void executeStopsWhereTheLineStopped();
+    void lineStoppedForLessThanTheBoundDeliversEveryByte();
+    void disconnectOnAStoppedLine();
+    void exitOnAStoppedLine();
+    void deviceVanishingDuringExecuteSaysWhereItStopped();
+};
+
+// Every command that writes: it comes back within the bound with the
+// message, and nothing of it reaches the machine later.
+void StalledLineTest::commandOnAStoppedLine_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("jog right") << QStringLiteral("Button4");
+    QTest::newRow("Z up") << QStringLiteral("Button2");
+    QTest::newRow("START") << QStringLiteral("Button9");
+    QTest::newRow("CLEAR") << QStringLiteral("CLEAR");
+}
+
+void StalledLineTest::commandOnAStoppedLine()
+{
+    QFETCH(QString, button);
+    Connected p;
+    auto *target = p.f.findChild<QAbstractButton *>(button);
+    QVERIFY(target);
+    p.pty.stop();
+    QVERIFY(endsWithinTheBound([&] { click(target); }));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(isStallMessage(p.dialogs.errors[0], p.pty.path), qPrintable(p.dialogs.errors[0]));
+    reconnectsAfterwards(p);
+}
+
+// A job far larger than what the system buffers: the machine takes the
+// first part, then holds the line. EXECUTE gives up within the bound of the
+// last byte taken; the log holds exactly the lines that reached the machine
+// and says how many did not.
+void StalledLineTest::executeStopsWhereTheLineStopped()
+{
+    Connected p;
+    Job job(200000); // 1.4 MB
+    QByteArray received;
+    {
+        Machine machine(p.pty, 300000, [&] { p.pty.stop(); });
+        QVERIFY(endsWithinTheBound([&] { execute(p, job.path); }));
+        received = machine.finish();
+    }
+    received += p.pty.received();
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(isStallMessage(p.dialogs.errors[0], p.pty.path), qPrintable(p.dialogs.errors[0]));
+
+    // What reached the machine is the job's beginning, cut anywhere.
+    QVERIFY(received.size() >= 300000);
+    QVERIFY(received.size() < job.wire.size());
+    QCOMPARE(received, job.wire.left(received.size()));
+    const qsizetype whole = received.count(',');
+    const QString expected = QString::fromLatin1(job.lines.mid(0, whole).join()) +
+                             QStringLiteral(" <<< STOPPED: %1 of %2 lines not sent >>>\n")
+                                 .arg(job.lines.size() - whole)
+                                 .arg(job.lines.size());
+    QCOMPARE(logText(p), expected);
+    reconnectsAfterwards(p);
+}
+
+void StalledLineTest::lineStoppedForLessThanTheBoundDeliversEveryByte()
+{
+    Connected p;
+    Job job(200000);
+    std::thread restart;
+    QByteArray received;
+    {
+        Machine machine(p.pty, 300000, [&] {
+            p.pty.stop();
+            restart = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kBound / 2));
+                p.pty.start();
+            });
+        });
+        execute(p, job.path);
+        received = machine.finish();
+    }
+    restart.join();
+    received += p.pty.received();
+    QCOMPARE(p.dialogs.errors, QStringList());
+    QVERIFY(p.f.LazCom->Active());
+    QCOMPARE(received.size(), job.wire.size());
+    QCOMPARE(received, job.wire);
+    QCOMPARE(logText(p), QString::fromLatin1(job.lines.join()) + '\n');
+}
+
+// Nothing is left to send (every write waited until the system took its
+// bytes), so DISCONNECT on a held line closes at once and loses nothing: what
+// the machine has not read yet is still there for it.
+void StalledLineTest::disconnectOnAStoppedLine()
+{
+    Connected p;
+    click(p.f.Button4);
+    p.pty.stop();
+    QVERIFY(endsWithinTheBound([&] { click(p.f.Button8); }));
+    QCOMPARE(p.dialogs.errors, QStringList());
+    QVERIFY(!p.f.LazCom->Active());
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    QCOMPARE(p.pty.received(), QByteArray("x,5,"));
+    reconnectsAfterwards(p);
+}
+
+void StalledLineTest::exitOnAStoppedLine()
+{
+    Pty pty;
+    Program p;
+    connectTo(p, pty.path);
+    click(p.f.Button2);
+    pty.stop();
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    QTimer::singleShot(0, p.f.SpeedButton4, [&] { click(p.f.SpeedButton4); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(kBound + 1000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(p.dialogs.errors, QStringList());
+    QVERIFY(!p.f.LazCom->Active());
+    QCOMPARE(pty.received(), QByteArray("z,5,"));
+}
+
+// The adapter is pulled out part way through a job: the same log line as a
+// stalled line, with the lines that reached the machine.
+void StalledLineTest::deviceVanishingDuringExecuteSaysWhereItStopped()
+{
+    Connected p;
+    Job job(200000);
+    p.pty.closeSlave();
+    QByteArray received;
+    {
+        Machine machine(p.pty, 300000, [&] { p.pty.closeMaster(); });
+        QVERIFY(endsWithinTheBound([&] { execute(p, job.path); }));
+        received = machine.finish();
+    }
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(p.dialogs.errors[0].startsWith("The connection to " + p.pty.path + " was lost"),
+             qPrintable(p.dialogs.errors[0]));
+    QCOMPARE(received, job.wire.left(received.size()));
+    const QString log = logText(p);
+    const QRegularExpression mark(QStringLiteral(" <<< STOPPED: (\\d+) of 200000 lines not sent >>>\n$"));
+    const QRegularExpressionMatch match = mark.match(log);
+    QVERIFY2(match.hasMatch(), qPrintable(log.right(100)));
+    const int notSent = match.captured(1).toInt();
+    const int sent = 200000 - notSent;
+    // The lines counted as sent are the job's first ones: all that the
+    // machine read, and at most what the system can buffer besides (taken,
+    // then lost with the device).
+    const qsizetype read = received.count(',');
+    QVERIFY(sent >= read);
+    QVERIFY2((sent - read) * 7 <= 128 * 1024, qPrintable(QString::number(sent - read)));
+    QCOMPARE(log, QString::fromLatin1(job.lines.mid(0, sent).join()) + match.captured(0));
+    QTRY_VERIFY(!p.f.LazCom->Active());
+}
+
+QTEST_MAIN(StalledLineTest)
+#include "tst_stalledline.moc"
