@@ -5,8 +5,9 @@
 // process's) and compares what it reports.
 //
 // - BM_LogTake/N: the machine replies as fast as the program takes it,
-//   N/2 MiB into a fresh window, then N MiB into another. Counters: the
-//   seconds each took, the rate of the larger in bytes per second.
+//   N/2 MiB into a fresh window, then N MiB into another, twice. Counters:
+//   the seconds each took at best (less the GUI thread's waits for a CPU
+//   that other programs held), the rate of the larger in bytes per second.
 // - BM_LogDay/M: M MB of replies as fast as taken (330 MB is a day at line
 //   rate), with the CONTROL tab shown; then the LOG tab is shown. Counters:
 //   resident bytes at start, after the replies and after showing the tab;
@@ -57,15 +58,18 @@ bool logShowsEnd(TFrame2 &f)
 
 // The machine sends `lines` replies as fast as they are taken; true once the
 // log shows the last. `seconds` receives the time from the first byte offered
-// to the last reply shown.
+// to the last reply shown, less the time the GUI thread stood ready while
+// other programs held the CPU.
 bool talkUntilShown(TFrame2 &f, const MachinePty &pty, qint64 lines, double *seconds = nullptr)
 {
+    const WaitForCpu waitForCpu;
+    const double waitedBefore = waitForCpu.seconds();
     const Clock::time_point start = Clock::now();
     Talk talk(pty, lines);
     const int timeoutMs = int(std::max<qint64>(120000, talk.bytes() / 50)); // 50 kB/s at least
     const bool shown = runLoopUntil([&] { return talk.done() && logShowsEnd(f); }, timeoutMs);
     if (seconds)
-        *seconds = secondsBetween(start, Clock::now());
+        *seconds = secondsBetween(start, Clock::now()) - (waitForCpu.seconds() - waitedBefore);
     return shown;
 }
 
@@ -75,29 +79,6 @@ double threadCpuSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
-
-// How long the calling thread has waited, ready to run, for a CPU that other
-// programs held (the second field of its schedstat, in nanoseconds). On a
-// shared machine that wait says nothing of the program.
-class WaitForCpu {
-public:
-    WaitForCpu() : fd_(::open("/proc/thread-self/schedstat", O_RDONLY)) {}
-    ~WaitForCpu() { ::close(fd_); }
-    double seconds() const
-    {
-        char text[128];
-        const ssize_t n = ::pread(fd_, text, sizeof text - 1, 0);
-        if (n <= 0)
-            return 0;
-        text[n] = '\0';
-        unsigned long long running = 0, waiting = 0;
-        std::sscanf(text, "%llu %llu", &running, &waiting);
-        return double(waiting) / 1e9;
-    }
-
-private:
-    int fd_;
-};
 
 qint64 linesIn(double bytes)
 {
@@ -120,8 +101,12 @@ void BM_LogTake(benchmark::State &state)
 {
     const double mebibytes = double(state.range(0));
     for (auto _ : state) {
-        const double half = take(state, mebibytes / 2);
-        const double whole = take(state, mebibytes);
+        // Each twice, alternately, the faster counting: what a busy machine
+        // adds is not the program's.
+        double half = take(state, mebibytes / 2);
+        double whole = take(state, mebibytes);
+        half = std::min(half, take(state, mebibytes / 2));
+        whole = std::min(whole, take(state, mebibytes));
         state.counters["seconds_half"] = half;
         state.counters["seconds_whole"] = whole;
         state.counters["bytes_per_second"] = linesIn(mebibytes * 1024 * 1024) * Talk::kLineBytes / whole;
