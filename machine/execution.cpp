@@ -6,7 +6,6 @@
 #include "jobio.h"
 #include "lazserial.h"
 #include "machinelink.h"
-#include "textlines.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -49,14 +48,13 @@ void TFrame2::ToggleBox1Click(QObject *)
 
     // One write of the whole job: the bytes go out as fast as the line takes
     // them, with one wait bounded by the line's progress.
-    const std::vector<std::string> lines = jobfile::splitLines(bytes);
-    const machine::FramedJob job = machine::frameJob(lines);
+    const machine::FramedJob job = machine::frameJobFile(bytes);
     const qint64 out = LazCom->WriteData(job.bytes);
     // The lines that went out; when the line stalled or broke part way, the
     // log says how many did not.
     std::optional<std::string> fault = LazCom->takeFault();
-    const std::size_t sent = fault ? machine::linesOut(job, std::size_t(out)) : lines.size();
-    addLogLine(QString::fromStdString(machine::jobLogText(lines, sent)));
+    const std::size_t sent = fault ? machine::linesOut(job, std::size_t(out)) : job.lineEnds.size();
+    addLogLine(QString::fromStdString(machine::jobLogText(job, sent)));
     if (fault)
         throw SerialError(*fault);
 }

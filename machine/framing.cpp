@@ -46,6 +46,43 @@ FramedJob frameJob(const std::vector<std::string> &lines)
     return job;
 }
 
+FramedJob frameJobFile(std::string_view file)
+{
+    FramedJob job;
+    job.bytes.reserve(file.size() + 1);
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t end = file.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? file.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = file.size();
+        else if (end > start && file[end - 1] == '\r')
+            --end;
+        job.bytes.append(file.substr(start, end - start));
+        job.bytes += ',';
+        job.lineEnds.push_back(job.bytes.size());
+        start = next;
+    }
+    return job;
+}
+
+std::string jobLogText(const FramedJob &job, std::size_t linesSent)
+{
+    const std::size_t total = job.lineEnds.size();
+    const std::size_t sent = std::min(linesSent, total);
+    std::string text;
+    text.reserve(sent == 0 ? 0 : job.lineEnds[sent - 1]);
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < sent; ++i) {
+        text.append(job.bytes, begin, job.lineEnds[i] - 1 - begin); // without its comma
+        begin = job.lineEnds[i];
+    }
+    if (sent == total)
+        return text;
+    return text + " <<< STOPPED: " + std::to_string(total - sent) + " of " + std::to_string(total) +
+           " lines not sent >>>";
+}
+
 std::size_t linesOut(const FramedJob &job, std::size_t bytesOut)
 {
     return std::size_t(std::upper_bound(job.lineEnds.begin(), job.lineEnds.end(), bytesOut) -

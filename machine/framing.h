@@ -31,6 +31,15 @@ struct FramedJob {
     std::vector<std::size_t> lineEnds; // just past each line's comma
 };
 FramedJob frameJob(const std::vector<std::string> &lines);
+// The same from a job file's bytes: lines end at LF, a CR before the LF is
+// not part of the line, and a last line without LF counts; a file that ends
+// with LF has no empty line after it.
+FramedJob frameJobFile(std::string_view file);
+
+// EXECUTE's line in the log: the job's first `linesSent` lines, back to
+// back, then, when the line stopped part way, a mark with the count of lines
+// not sent.
+std::string jobLogText(const FramedJob &job, std::size_t linesSent);
 
 // How many whole lines (each with its comma) the first `bytesOut` bytes of
 // the job hold.

@@ -35,17 +35,6 @@ std::string stalledLineMessage(const std::string &device, StallDuring during)
     return message + ".";
 }
 
-std::string jobLogText(const std::vector<std::string> &lines, std::size_t linesSent)
-{
-    std::string text;
-    for (std::size_t i = 0; i < linesSent && i < lines.size(); ++i)
-        text += lines[i];
-    if (linesSent >= lines.size())
-        return text;
-    return text + " <<< STOPPED: " + std::to_string(lines.size() - linesSent) + " of " +
-           std::to_string(lines.size()) + " lines not sent >>>";
-}
-
 std::string lostLineMessage(const std::string &device, LineFault fault)
 {
     const char *what = "";

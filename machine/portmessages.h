@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace perciva::machine {
 
@@ -30,11 +29,6 @@ enum class StallDuring { Sending, Closing };
 // The line took nothing for kLineStallBoundMs: the machine holds the
 // handshake off.
 std::string stalledLineMessage(const std::string &device, StallDuring during);
-
-// EXECUTE's line in the log: the job's lines that went out, back to back,
-// then, when the line stopped part way, a mark with the count of lines not
-// sent.
-std::string jobLogText(const std::vector<std::string> &lines, std::size_t linesSent);
 
 // Why an open line stopped working.
 enum class LineFault { DeviceGone, ReadFailed, WriteFailed };

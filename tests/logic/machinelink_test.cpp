@@ -1,6 +1,7 @@
 #include "framing.h"
 #include "jog.h"
 #include "portmessages.h"
+#include "textlines.h"
 
 #include <gtest/gtest.h>
 
@@ -176,13 +177,25 @@ TEST(FramedJob, LinesOutCountsWholeLinesOnly)
         EXPECT_EQ(linesOut(job, bytes), lines) << bytes << " bytes";
 }
 
+// A job file's bytes: the same lines as the job reader splits them.
+TEST(FramedJob, FromTheFileAsTheReaderSplitsIt)
+{
+    for (const std::string file : {"10\n20\n", "a\r\n\r\n\xff\n\nb\r\n", "1\n2", ",\n\r\n",
+                                   "a\rb\n", "\n", "", "\r"}) {
+        const FramedJob fromFile = frameJobFile(file);
+        const FramedJob fromLines = frameJob(perciva::jobfile::splitLines(file));
+        EXPECT_EQ(fromFile.bytes, fromLines.bytes) << file;
+        EXPECT_EQ(fromFile.lineEnds, fromLines.lineEnds) << file;
+    }
+}
+
 TEST(JobLog, TheLinesThatWentOutThenTheMark)
 {
-    const std::vector<std::string> lines{"10", "20", "30"};
-    EXPECT_EQ(jobLogText(lines, 3), "102030");
-    EXPECT_EQ(jobLogText(lines, 1), "10 <<< STOPPED: 2 of 3 lines not sent >>>");
-    EXPECT_EQ(jobLogText(lines, 0), " <<< STOPPED: 3 of 3 lines not sent >>>");
-    EXPECT_EQ(jobLogText({}, 0), "");
+    const FramedJob job = frameJob({"10", ",", "30"});
+    EXPECT_EQ(jobLogText(job, 3), "10,30");
+    EXPECT_EQ(jobLogText(job, 1), "10 <<< STOPPED: 2 of 3 lines not sent >>>");
+    EXPECT_EQ(jobLogText(job, 0), " <<< STOPPED: 3 of 3 lines not sent >>>");
+    EXPECT_EQ(jobLogText(frameJob({}), 0), "");
 }
 
 TEST(StalledLine, SaysWhatToCheckAndTheWayBack)

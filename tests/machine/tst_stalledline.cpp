@@ -25,9 +25,11 @@ namespace {
 
 constexpr int kBound = machine::kLineStallBoundMs;
 
+// The log's text as one line: a line longer than the log keeps goes on on
+// the next one.
 QString logText(const Program &p)
 {
-    return p.f.Memo2->toPlainText();
+    return p.f.Memo2->toPlainText().remove(u'\n');
 }
 
 bool isStallMessage(const QString &message, const QString &device)
@@ -204,7 +206,7 @@ void StalledLineTest::executeStopsWhereTheLineStopped()
     QCOMPARE(received, job.wire.left(received.size()));
     const qsizetype whole = received.count(',');
     const QString expected = QString::fromLatin1(job.lines.mid(0, whole).join()) +
-                             QStringLiteral(" <<< STOPPED: %1 of %2 lines not sent >>>\n")
+                             QStringLiteral(" <<< STOPPED: %1 of %2 lines not sent >>>")
                                  .arg(job.lines.size() - whole)
                                  .arg(job.lines.size());
     QCOMPARE(logText(p), expected);
@@ -234,7 +236,7 @@ void StalledLineTest::lineStoppedForLessThanTheBoundDeliversEveryByte()
     QVERIFY(p.f.LazCom->Active());
     QCOMPARE(received.size(), job.wire.size());
     QCOMPARE(received, job.wire);
-    QCOMPARE(logText(p), QString::fromLatin1(job.lines.join()) + '\n');
+    QCOMPARE(logText(p), QString::fromLatin1(job.lines.join()));
 }
 
 // Nothing is left to send (every write waited until the system took its
@@ -290,7 +292,7 @@ void StalledLineTest::deviceVanishingDuringExecuteSaysWhereItStopped()
              qPrintable(p.dialogs.errors[0]));
     QCOMPARE(received, job.wire.left(received.size()));
     const QString log = logText(p);
-    const QRegularExpression mark(QStringLiteral(" <<< STOPPED: (\\d+) of 200000 lines not sent >>>\n$"));
+    const QRegularExpression mark(QStringLiteral(" <<< STOPPED: (\\d+) of 200000 lines not sent >>>$"));
     const QRegularExpressionMatch match = mark.match(log);
     QVERIFY2(match.hasMatch(), qPrintable(log.right(100)));
     const int notSent = match.captured(1).toInt();
