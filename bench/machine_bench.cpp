@@ -11,7 +11,8 @@
 // - BM_LogDay/M: M MB of replies as fast as taken (330 MB is a day at line
 //   rate), with the CONTROL tab shown; then the LOG tab is shown. Counters:
 //   resident bytes at start, after the replies and after showing the tab;
-//   the milliseconds showing the tab took.
+//   the milliseconds showing the tab took (less the GUI thread's waits for a
+//   CPU that other programs held).
 // - BM_LogStall/S/P: P MiB of replies as fast as taken with the LOG tab shown,
 //   then S seconds at line rate (11,520 bytes a second), during which a 1 ms
 //   timer notes the longest gap between two turns of the event loop, less
@@ -133,12 +134,15 @@ void BM_LogDay(benchmark::State &state)
         QCoreApplication::processEvents();
         const double afterReplies = residentBytes();
 
+        const WaitForCpu waitForCpu;
+        const double waitedBefore = waitForCpu.seconds();
         QElapsedTimer shown;
         shown.start();
         f.PageControl1->setCurrentWidget(f.TabSheet2);
         p.form.repaint();
         QCoreApplication::processEvents();
-        const double showMs = double(shown.nsecsElapsed()) / 1e6;
+        const double showMs = double(shown.nsecsElapsed()) / 1e6 -
+                              (waitForCpu.seconds() - waitedBefore) * 1000;
         const double afterShow = residentBytes();
 
         state.counters["rss_start"] = atStart;

@@ -61,10 +61,10 @@ def counters(build, program, name, timeout=3600):
     return benchmark(build, program, name, timeout=timeout)[0]
 
 
-def median_time(entries, name):
+def median_time(entries, name, kind="real_time"):
     for e in entries:
         if e["run_name"] == name and e.get("aggregate_name") == "median":
-            return e["real_time"]
+            return e[kind]
     raise Failed(f"no median for {name}")
 
 
@@ -75,8 +75,10 @@ def fit_extreme_vs_typical(build, quick, cache):
              "--benchmark_report_aggregates_only=true",
              "--benchmark_min_time=%s" % ("0.05" if quick else "0.5")]
     entries = benchmark(build, "slicer_bench", "BM_Fit(Typical|Extreme)Job", extra)
-    typical = median_time(entries, "BM_FitTypicalJob")
-    extreme = median_time(entries, "BM_FitExtremeJob")
+    # CPU time: both runs are all work, and a busy machine stretches only the
+    # clock.
+    typical = median_time(entries, "BM_FitTypicalJob", "cpu_time")
+    extreme = median_time(entries, "BM_FitExtremeJob", "cpu_time")
     return extreme / typical, f"OK on a typical job {typical:.1f} us, near 2^31 {extreme:.1f} us"
 
 
