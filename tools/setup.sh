@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3 python3-xlib
+  xvfb xauth python3 python3-xlib dbus-daemon
   fonts-noto-core fonts-dejavu-core
 )
 
