@@ -1,8 +1,9 @@
 // What a pick's wait costs: with the pointer still, the wait should sleep
 // between a few timer wake-ups a second; with the pointer moving over the
 // work area, the target's edits should follow every movement. Each run holds
-// a real pick waiting on the offscreen platform for one second of wall time,
-// then ends it with a double press.
+// a real pick waiting on the offscreen platform for the first point (one
+// second of wall time, or as many milliseconds as the pointer-still
+// benchmark's argument says), then ends it with a double press.
 //
 // Counters: cpu_share = process CPU time / wall time during the wait;
 // wakeups_per_s = events the application handled per second; follows_per_s =
@@ -106,12 +107,17 @@ void report(benchmark::State &state, const WaitCost &c)
     state.counters["moves_per_s"] = c.movesPerSecond;
 }
 
+// Argument: how long the first point is waited for, in milliseconds.
 void BM_PickWaitPointerStill(benchmark::State &state)
 {
     for (auto _ : state)
-        report(state, measurePickWait(1000, 0));
+        report(state, measurePickWait(int(state.range(0)), 0));
 }
-BENCHMARK(BM_PickWaitPointerStill)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickWaitPointerStill)
+    ->Arg(3000)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The pointer moved by a timer every 8 ms (125 moves a second).
 void BM_PickWaitPointerMoving(benchmark::State &state)

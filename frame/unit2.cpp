@@ -1,6 +1,7 @@
 #include "unit2.h"
 
 #include "accessiblenames.h"
+#include "deferredicon.h"
 #include "lazserial.h"
 #include "plateview.h"
 
@@ -26,7 +27,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &capti
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(deferredStandardIcon(icon));
     b->setIconSize(QSize(16, 16));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);

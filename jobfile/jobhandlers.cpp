@@ -7,6 +7,7 @@
 #include "fulljob.h"
 #include "jobio.h"
 #include "jobrecords.h"
+#include "memoline.h"
 #include "textlines.h"
 #include "trackbar.h"
 
@@ -145,8 +146,9 @@ void TFrame2::readfile(QObject *sender)
             break;
         }
     }
-    // No end marker: the whole text goes to the memo and the slots are fitted.
-    Memo1->appendPlainText(qText(reader.loadText()));
+    // No end marker: the text read goes to the memo (its beginning, when it is
+    // long) and the slots are fitted.
+    Memo1->appendPlainText(qText(memoLine(reader.loadText())));
     validate(sender);
 }
 

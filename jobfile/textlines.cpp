@@ -1,10 +1,15 @@
 #include "textlines.h"
 
+#include <algorithm>
+
 namespace perciva::jobfile {
 
 std::vector<std::string> splitLines(std::string_view bytes)
 {
+    // Room for every line at once: a file of empty lines holds millions, and
+    // growing the list step by step would copy it over and over.
     std::vector<std::string> lines;
+    lines.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth python3 python3-xlib
+  xvfb xauth python3 python3-xlib dbus-daemon
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   fonts-noto-core fonts-dejavu-core
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian

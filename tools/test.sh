@@ -12,6 +12,10 @@ for edition in full reduced; do
   cmake --build "build/test-$edition"
   (cd "build/test-$edition" && ctest --output-on-failure -j2) || status=1
 done
+# The benchmarks at small sizes, so that they keep building and running
+# (their goals are checked by a full bench/run, not here).
+echo "== benchmarks, quick mode"
+bash bench/run --quick --build build/test-full || status=1
 bash tools/sanitize.sh || status=1 # the same tests under ASan, UBSan and LSan
 bash tools/fuzz 5 || status=1      # every fuzz target for a few seconds
 echo "== installation and Debian package"

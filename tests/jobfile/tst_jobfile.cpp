@@ -200,6 +200,8 @@ private slots:
     void failedSaveKeepsWhatWasThere();
     void closedCircleIsNotSavedAndLoadLeavesItOpen();
     void loadWithoutEndMarker();
+    void longLoadTextShowsItsBeginning_data();
+    void longLoadTextShowsItsBeginning();
     void loadStopsAtARefusedLine();
     void plateValuesComeFromTheFirstOpenRecord_data();
     void plateValuesComeFromTheFirstOpenRecord();
@@ -528,6 +530,50 @@ void JobFileTest::loadWithoutEndMarker()
     QCOMPARE(f.trou1->text(), QStringLiteral("2"));
 }
 
+// The memo shows a long load text by its beginning and says how much was left
+// out; the file stays as it was. Lines 1 to 10 of these files are the "0"
+// and far edges below, line 11 (no action) holds the rest.
+void JobFileTest::longLoadTextShowsItsBeginning_data()
+{
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<QString>("memo");
+
+    const QString firstTen = QStringLiteral("00027015000000");
+    const int room = 4000 - int(firstTen.size());
+    QTest::newRow("4000 characters: whole")
+        << QByteArray(room, 'x') << firstTen + QString(room, 'x');
+    QTest::newRow("4001 characters")
+        << QByteArray(room + 1, 'x') << firstTen + QString(room, 'x') + "\u2026 (1 character left out)";
+    QTest::newRow("accented")
+        << QString(room + 5, QChar(0xe9)).toUtf8()
+        << firstTen + QString(room, QChar(0xe9)) + "\u2026 (5 characters left out)";
+    const int fourMegabytes = 4000000;
+    QTest::newRow("a line of 4 MB")
+        << QByteArray(fourMegabytes, 'x')
+        << firstTen + QString(room, 'x')
+               + QStringLiteral("\u2026 (%1 characters left out)").arg(fourMegabytes - room);
+}
+
+void JobFileTest::longLoadTextShowsItsBeginning()
+{
+    QFETCH(QByteArray, rest);
+    QFETCH(QString, memo);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.tavex");
+    const QByteArray bytes =
+        lf({"0", "0", "0", "270", "150", "0", "0", "0", "0", "0"}) + rest + '\n';
+    QVERIFY(writeBytes(path, bytes));
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1); // where LOAD is
+    load(p, path);
+    QCoreApplication::processEvents(); // the memo shows what it got
+
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(f.Memo1->toPlainText(), memo);
+    QCOMPARE(readBytes(path), bytes);
+}
+
 void JobFileTest::loadStopsAtARefusedLine()
 {
     QTemporaryDir dir;
@@ -672,11 +718,14 @@ void JobFileTest::badFiles_data()
         << QStringLiteral("\"7{80}\\.\\.\\.\" \\(32767 characters\\) is an invalid integer")
         << QString(32767, '7') << 0;
     // Line 11 has no action, so a file without end marker shows it in the
-    // memo: one unbroken line as long as a job file may be.
+    // memo: one unbroken line as long as a job file may be, of which the memo
+    // shows the beginning.
     const QByteArray firstTen = lf({"0", "0", "0", "270", "150", "0", "0", "0", "0", "0"});
     const int longLine = int(jobfile::kMaxJobFileBytes) - int(firstTen.size()) - 1;
+    const QString leftOut =
+        QStringLiteral("\u2026 (%1 characters left out)").arg(14 + longLine - 4000);
     QTest::newRow("longest line shown") << firstTen + QByteArray(longLine, 'x') + '\n' << QString()
-                                        << "0" << 14 + longLine;
+                                        << "0" << 4000 + int(leftOut.size());
     QTest::newRow("not UTF-8") << QByteArray("\xff\xfe" "1\n2\n") << invalid
                                << QStringLiteral("\ufffd\ufffd" "1") << 0;
     QTest::newRow("beyond 32 bits") << lf({"5", "6", "7", "4294967296", "9"})

@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""Runs every measure of perciva's speed and memory and compares it with its
+goal. bench/run builds the programs and starts this in an X server (Xvfb);
+see bench/run for the options.
+
+    measures.py BUILD_DIR [--quick]
+
+Prints one line per measure, "name: value (goal)", then a summary line.
+Exits 1 when a goal is missed (in quick mode: only when a measure could not
+be taken), 0 otherwise.
+
+In-process measures come from the Google Benchmark programs of bench/, each
+run in a process of its own; the start-up measures start the real program
+and a bare Qt window in the X server and watch them with the X protocol.
+"""
+import json
+import os
+import select
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+LINE_RATE = 11520  # bytes a second at 115200 baud, 8N1
+
+
+class Failed(Exception):
+    """A measure could not be taken."""
+
+
+def benchmark(build, program, name, extra=(), timeout=3600):
+    """Runs the one benchmark called `name` (or matching it, with
+    repetitions) of `program` and returns its JSON entries."""
+    path = os.path.join(build, "bench", program)
+    if not os.path.exists(path):
+        raise Failed(f"{program} was not built (is Google Benchmark installed?)")
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        command = [path, f"--benchmark_filter=^{name}(/iterations:[0-9]+)?$",
+                   f"--benchmark_out={out.name}", "--benchmark_out_format=json", *extra]
+        try:
+            run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                 timeout=timeout, text=True, errors="replace")
+        except subprocess.TimeoutExpired:
+            raise Failed(f"{program} {name} ran longer than {timeout} s")
+        if run.returncode != 0:
+            raise Failed(f"{program} {name} ended with code {run.returncode}: {run.stdout[-400:]}")
+        try:
+            entries = json.load(open(out.name)).get("benchmarks", [])
+        except ValueError:
+            entries = []
+    if not entries:
+        raise Failed(f"{program} has no benchmark {name}")
+    for e in entries:
+        if e.get("error_occurred"):
+            raise Failed(f"{name}: {e.get('error_message')}")
+    return entries
+
+
+def counters(build, program, name, timeout=3600):
+    return benchmark(build, program, name, timeout=timeout)[0]
+
+
+def median_time(entries, name, kind="real_time"):
+    for e in entries:
+        if e["run_name"] == name and e.get("aggregate_name") == "median":
+            return e[kind]
+    raise Failed(f"no median for {name}")
+
+
+# Each measure returns (value, detail); its goal is checked by the caller.
+
+def fit_extreme_vs_typical(build, quick, cache):
+    extra = ["--benchmark_repetitions=%d" % (3 if quick else 7),
+             "--benchmark_report_aggregates_only=true",
+             "--benchmark_min_time=%s" % ("0.05" if quick else "0.5")]
+    entries = benchmark(build, "slicer_bench", "BM_Fit(Typical|Extreme)Job", extra)
+    # CPU time: both runs are all work, and a busy machine stretches only the
+    # clock.
+    typical = median_time(entries, "BM_FitTypicalJob", "cpu_time")
+    extreme = median_time(entries, "BM_FitExtremeJob", "cpu_time")
+    return extreme / typical, f"OK on a typical job {typical:.1f} us, near 2^31 {extreme:.1f} us"
+
+
+def cached(cache, key, take):
+    """Two measures come from one run: the first to need it takes it."""
+    if key not in cache:
+        cache[key] = take()
+    return cache[key]
+
+
+def log_take(build, quick, cache):
+    size = 4 if quick else 64
+    return cached(cache, "take", lambda: counters(build, "machine_bench", f"BM_LogTake/{size}"))
+
+
+def log_day(build, quick, cache):
+    size = 16 if quick else 330
+    return cached(cache, "day", lambda: counters(build, "machine_bench", f"BM_LogDay/{size}"))
+
+
+def log_rate_vs_line_rate(build, quick, cache):
+    c = log_take(build, quick, cache)
+    size = 4 if quick else 64
+    return (c["bytes_per_second"] / LINE_RATE,
+            f"{size} MiB in {c['seconds_whole']:.2f} s, {c['bytes_per_second'] / 1e6:.2f} MB/s")
+
+
+def log_growth_64_vs_32(build, quick, cache):
+    c = log_take(build, quick, cache)
+    size = 4 if quick else 64
+    return (c["growth"],
+            f"{size} MiB in {c['seconds_whole']:.2f} s, {size // 2} MiB in {c['seconds_half']:.2f} s")
+
+
+def log_rss_after_day_vs_start(build, quick, cache):
+    c = log_day(build, quick, cache)
+    mb = 16 if quick else 330
+    return (c["rss_ratio"],
+            f"{c['rss_start'] / 2**20:.0f} MiB at start, {c['rss_after_replies'] / 2**20:.0f} MiB "
+            f"after {mb} MB of replies, {c['rss_after_show'] / 2**20:.0f} MiB with the LOG tab shown")
+
+
+def log_tab_show_ms_after_day(build, quick, cache):
+    c = log_day(build, quick, cache)
+    return c["tab_show_ms"], f"after {16 if quick else 330} MB of replies"
+
+
+def log_max_stall_ms_at_line_rate(build, quick, cache):
+    seconds, prefill = (2, 1) if quick else (10, 8)
+    c = counters(build, "machine_bench", f"BM_LogStall/{seconds}/{prefill}")
+    return (c["longest_gap_ms"],
+            f"{seconds} s at line rate after {prefill} MiB, LOG tab shown; GUI thread busy "
+            f"{c['longest_gap_cpu_ms']:.1f} ms of it; longest on the clock, with waits for "
+            f"a CPU held by other programs: {c['longest_wall_gap_ms']:.1f} ms")
+
+
+def execute_vs_raw(build, quick, cache):
+    size = (256 << 10) if quick else (4 << 20)
+    ratios, details = [], []
+    for kind, label in ((0, "ordinary lines"), (1, "empty lines")):
+        c = counters(build, "machine_bench", f"BM_Execute/{kind}/{size}")
+        ratios.append(c["ratio"])
+        details.append(f"{label} {c['ratio']:.2f} ({c['execute_seconds']:.3f} s against "
+                       f"{c['plain_seconds']:.3f} s)")
+    return max(ratios), f"{size >> 10} KiB files: " + "; ".join(details)
+
+
+def load_long_line_repaint_ms(build, quick, cache):
+    length = 400000 if quick else 4000000
+    name = f"BM_SlicerRepaintAfterLongLoad/{length}"
+    extra = ["--benchmark_repetitions=%d" % (3 if quick else 5),
+             "--benchmark_report_aggregates_only=true"]
+    repaint = median_time(benchmark(build, "slicer_bench", name, extra), name + "/iterations:10")
+    return repaint, f"median of the repaints after LOAD of a {length / 1e6:g} MB line"
+
+
+def pick_wait_cpu_percent(build, quick, cache):
+    wait = 1000 if quick else 3000
+    c = counters(build, "pick_wait_bench", f"BM_PickWaitPointerStill/{wait}")
+    return 100 * c["cpu_share"], f"{wait / 1000:g} s wait, {c['wakeups_per_s']:.0f} events a second"
+
+
+def watch_start(program, d, damage):
+    """Starts `program`; returns (seconds from exec until its top-level
+    window was mapped and painted, the part of them its main thread spent
+    waiting for a CPU that other programs held, resident bytes once
+    shown)."""
+    from Xlib import X
+    root = d.screen().root
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    start = time.monotonic()
+    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        mapped = None
+        last_paint = None
+        candidates = set()
+        deadline = start + 60
+        while time.monotonic() < deadline:
+            if proc.poll() is not None:
+                raise Failed(f"{program} ended early with code {proc.returncode}")
+            # Shown: mapped, painted, and then quiet for 300 ms.
+            quiet = 0.3 if mapped else 1.0
+            if not d.pending_events():
+                ready, _, _ = select.select([d.fileno()], [], [], quiet)
+                if not ready:
+                    if mapped and last_paint:
+                        break
+                    continue
+            event = d.next_event()
+            now = time.monotonic()
+            if event.type == X.CreateNotify and event.parent == root and event.width >= 1000:
+                candidates.add(event.window.id)
+                event.window.damage_create(damage.DamageReportRawRectangles)
+            elif event.type == X.MapNotify and event.window.id in candidates and not mapped:
+                mapped = now
+            elif event.type == d.extension_event.DamageNotify and mapped:
+                last_paint = now
+        else:
+            raise Failed(f"{program}: no window shown within 60 s")
+        rss = 0
+        with open(f"/proc/{proc.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    rss = int(line.split()[1]) * 1024
+        with open(f"/proc/{proc.pid}/task/{proc.pid}/schedstat") as schedstat:
+            waited = int(schedstat.read().split()[1]) / 1e9
+        return last_paint - start, waited, rss
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def startup(build, quick, cache):
+    return cached(cache, "startup", lambda: watch_starts(build, quick))
+
+
+def watch_starts(build, quick):
+    try:
+        from Xlib import X, display
+        import Xlib.ext.damage as damage
+    except ImportError:
+        raise Failed("python3-xlib is missing")
+    if not os.environ.get("DISPLAY"):
+        raise Failed("no X server (bench/run starts Xvfb)")
+    d = display.Display()
+    if not d.has_extension("DAMAGE"):
+        raise Failed("the X server has no DAMAGE extension")
+    d.damage_query_version()
+    d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.flush()
+    programs = {"perciva": os.path.join(build, "perciva"),
+                "bare": os.path.join(build, "bench", "bare_window")}
+    for path in programs.values():
+        if not os.path.exists(path):
+            raise Failed(f"{path} was not built")
+    runs = 3 if quick else 9
+    results = {k: [] for k in programs}
+    for i in range(runs + 1):  # the first round warms the caches
+        for key, path in programs.items():
+            shown, waited, rss = watch_start(path, d, damage)
+            if i > 0:
+                results[key].append((shown - waited, shown, rss))
+    # Time: the fastest start, which a busy machine can only have slowed;
+    # memory: the median.
+    return {k: [min(r[0] for r in results[k]), min(r[1] for r in results[k]),
+                statistics.median(r[2] for r in results[k])] for k in programs}
+
+
+def startup_vs_bare_qt(build, quick, cache):
+    m = startup(build, quick, cache)
+    return (m["perciva"][0] / m["bare"][0],
+            f"fastest of {3 if quick else 9} starts each, less the main thread's waits for a "
+            f"CPU held by other programs: perciva {m['perciva'][0] * 1000:.0f} ms, bare window "
+            f"{m['bare'][0] * 1000:.0f} ms; on the clock {m['perciva'][1] * 1000:.0f} ms and "
+            f"{m['bare'][1] * 1000:.0f} ms")
+
+
+def rss_vs_bare_qt(build, quick, cache):
+    m = startup(build, quick, cache)
+    return (m["perciva"][2] / m["bare"][2],
+            f"medians: perciva {m['perciva'][2] / 2**20:.1f} MiB, bare window "
+            f"{m['bare'][2] / 2**20:.1f} MiB")
+
+
+# name, measure, goal (text), whether the value meets it
+MEASURES = [
+    ("fit_extreme_vs_typical", fit_extreme_vs_typical, "at most 1.5", lambda v: v <= 1.5),
+    ("log_rate_vs_line_rate", log_rate_vs_line_rate, "at least 200", lambda v: v >= 200),
+    ("log_growth_64_vs_32", log_growth_64_vs_32, "at most 2.1", lambda v: v <= 2.1),
+    ("log_rss_after_day_vs_start", log_rss_after_day_vs_start, "at most 3", lambda v: v <= 3),
+    ("log_tab_show_ms_after_day", log_tab_show_ms_after_day, "at most 100", lambda v: v <= 100),
+    ("log_max_stall_ms_at_line_rate", log_max_stall_ms_at_line_rate, "at most 30",
+     lambda v: v <= 30),
+    ("execute_vs_raw", execute_vs_raw, "at most 3 for both", lambda v: v <= 3),
+    ("load_long_line_repaint_ms", load_long_line_repaint_ms, "at most 20", lambda v: v <= 20),
+    ("pick_wait_cpu_percent", pick_wait_cpu_percent, "at most 1.5", lambda v: v <= 1.5),
+    ("startup_vs_bare_qt", startup_vs_bare_qt, "at most 1.3", lambda v: v <= 1.3),
+    ("rss_vs_bare_qt", rss_vs_bare_qt, "at most 1.15", lambda v: v <= 1.15),
+]
+
+
+def main():
+    args = sys.argv[1:]
+    quick = "--quick" in args
+    args = [a for a in args if a != "--quick"]
+    only = None
+    if len(args) >= 2 and args[0] == "--only":
+        only = set(args[1].split(","))
+        args = args[2:]
+    if len(args) != 1:
+        sys.exit(__doc__)
+    build = args[0]
+    cache = {}
+    missed, failed = [], []
+    for name, measure, goal, meets in MEASURES:
+        if only and name not in only:
+            continue
+        try:
+            value, detail = measure(build, quick, cache)
+        except Failed as e:
+            print(f"{name}: not measured ({goal}) [{e}]", flush=True)
+            failed.append(name)
+            continue
+        mark = "" if meets(value) else " MISSED"
+        shown = f"{value:.3g}" if value < 1000 else f"{value:.0f}"
+        print(f"{name}: {shown} ({goal}){mark} [{detail}]", flush=True)
+        if mark:
+            missed.append(name)
+    if quick:
+        if failed:
+            print(f"summary (quick mode, goals not enforced): not measured: {', '.join(failed)}")
+            return 1
+        print("summary (quick mode, small sizes, goals not enforced): every measure ran"
+              + (f"; would miss: {', '.join(missed)}" if missed else ""))
+        return 0
+    if missed or failed:
+        print(f"summary: goals missed: {', '.join(missed + failed)}")
+        return 1
+    print("summary: every goal met")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
