@@ -50,6 +50,9 @@ FramedJob frameJobFile(std::string_view file)
 {
     FramedJob job;
     job.bytes.reserve(file.size() + 1);
+    // Room for every line's end at once: a file of millions of empty lines
+    // would otherwise move the list over and over.
+    job.lineEnds.reserve(std::size_t(std::count(file.begin(), file.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < file.size()) {
         std::size_t end = file.find('\n', start);
