@@ -1,6 +1,7 @@
 #include "framing.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace perciva::machine {
 
@@ -48,24 +49,30 @@ FramedJob frameJob(const std::vector<std::string> &lines)
 
 FramedJob frameJobFile(std::string_view file)
 {
+    // One pass over the file into a buffer of its size (plus the last
+    // line's comma): each line's bytes, then its comma in place of its LF
+    // (or CR LF).
     FramedJob job;
-    job.bytes.reserve(file.size() + 1);
     // Room for every line's end at once: a file of millions of empty lines
     // would otherwise move the list over and over.
     job.lineEnds.reserve(std::size_t(std::count(file.begin(), file.end(), '\n')) + 1);
+    job.bytes.resize(file.size() + 1);
+    char *out = job.bytes.data();
+    std::size_t size = 0;
     std::size_t start = 0;
     while (start < file.size()) {
-        std::size_t end = file.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? file.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = file.size();
-        else if (end > start && file[end - 1] == '\r')
-            --end;
-        job.bytes.append(file.substr(start, end - start));
-        job.bytes += ',';
-        job.lineEnds.push_back(job.bytes.size());
-        start = next;
+        const void *lf = std::memchr(file.data() + start, '\n', file.size() - start);
+        const std::size_t end = lf ? std::size_t(static_cast<const char *>(lf) - file.data()) : file.size();
+        std::size_t length = end - start;
+        if (lf && length > 0 && file[end - 1] == '\r')
+            --length;
+        std::memcpy(out + size, file.data() + start, length);
+        size += length;
+        out[size++] = ',';
+        job.lineEnds.push_back(size);
+        start = lf ? end + 1 : file.size();
     }
+    job.bytes.resize(size);
     return job;
 }
 
