@@ -27,6 +27,40 @@ void applyTexts(QWidget *root, std::initializer_list<Text> table)
     }
 }
 
+void namePlateEditor(QWidget *root)
+{
+    applyTexts(root, {
+        // TROU: the hole rows, measured from the work area's top-left corner.
+        {"xtrou", "Hole 1 X (mm)", "Left edge of hole 1 from the work area's left edge"},
+        {"ytrou", "Hole 1 Y (mm)", "Top edge of hole 1 from the work area's top edge"},
+        {"xtroufin", "Hole 1 width X2 (mm)"},
+        {"ytroufin", "Hole 1 height Y2 (mm)"},
+        {"ztrou", "Hole 1 depth Z (mm)"},
+        {"xtrou1", "Hole 2 X (mm)", "Left edge of hole 2 from the work area's left edge"},
+        {"ytrou1", "Hole 2 Y (mm)", "Top edge of hole 2 from the work area's top edge"},
+        {"xtroufin1", "Hole 2 width X2 (mm)"},
+        {"ytroufin1", "Hole 2 height Y2 (mm)"},
+        {"ztrou1", "Hole 2 depth Z (mm)"},
+        {"ok", kCaption, "Fit every open hole into the work area and draw it"},
+        {"new", kCaption, "Open the next hole row"},
+        {"del", kCaption, "Close the last opened hole row"},
+        // ORIGIN.
+        {"xorigin", "Origin X (mm)", "Left edge of the work area on the plate"},
+        {"yorigin", "Origin Y (mm)", "Top edge of the work area on the plate"},
+        {"center", kCaption, "Centre a work area of half the plate"},
+        // The plate view.
+        {"TrackBar1", "Work area right edge X (mm)", "Where the work area ends on the plate, left to right"},
+        {"TrackBar2", "Work area bottom edge Y (mm)", "Where the work area ends on the plate, top to bottom"},
+        {"Edit1", "Work area width (mm)"},
+        {"Edit2", "Work area height (mm)"},
+        {"zedit", "Plate Z (mm)", "Thickness of the plate, added to each hole's depth in the job file"},
+        {"Shape2", "Plate", "Plate: 270 x 150 mm"},
+        {"Shape1", "Work area"},
+        {"trou1", "Hole 1"},
+        {"trou2", "Hole 2"},
+    });
+}
+
 void setTabOrder(std::initializer_list<QWidget *> controls)
 {
     QWidget *previous = nullptr;

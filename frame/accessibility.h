@@ -28,6 +28,10 @@ struct Text {
 // program in a debug build and is reported otherwise.
 void applyTexts(QWidget *root, std::initializer_list<Text> table);
 
+// Names the plate editor's controls that both editions share, the same in
+// each: the two hole rows and their buttons, the origin and the plate view.
+void namePlateEditor(QWidget *root);
+
 // Tab moves through `controls` in this order (disabled and hidden ones are
 // passed over, as always).
 void setTabOrder(std::initializer_list<QWidget *> controls);

@@ -231,7 +231,7 @@ void AccessibilityTest::keysPressButtons_data()
 
 // The focus is brought to the control by Tab; the key then does what a click
 // does: NEW opens hole slot 1, LOAD and EXECUTE ask for a job file, the logo
-// opens the web page.
+// opens the user guide.
 void AccessibilityTest::keysPressButtons()
 {
     QFETCH(QString, button);

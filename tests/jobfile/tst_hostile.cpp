@@ -4,6 +4,7 @@
 // case ends with a clear error box or the normal result, the window still
 // answering and no file lost or half-written.
 
+#include "filebytes.h"
 #include "fixture.h"
 #include "hostile.h"
 #include "jobio.h"
@@ -30,31 +31,6 @@ QByteArray lf(const QStringList &lines)
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
     return bytes;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Whether a message matches the pattern, with "%1" standing for the path.
-bool matches(const QString &pattern, const QString &path, const QString &message)
-{
-    QString expanded = pattern;
-    expanded.replace(QStringLiteral("%1"), QRegularExpression::escape(path));
-    return QRegularExpression(QRegularExpression::anchoredPattern(expanded),
-                              QRegularExpression::DotMatchesEverythingOption)
-        .match(message)
-        .hasMatch();
 }
 
 QString shortForm(const QString &message)

@@ -2,6 +2,7 @@
 // folder and name, and a job file read back into the edits, track bars and
 // circle, with the chains a user's typing would run.
 
+#include "filebytes.h"
 #include "fixture.h"
 #include "jobio.h"
 
@@ -49,31 +50,6 @@ const QStringList kWorkedExample =
     + zeros(13)
     + QStringList{"+++", "10",  "20", "5",   "270", "150", "100", "60", "7",
                   "100", "60",  "140", "100", "100", "60",  "0",   "..."};
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Whether a message matches the pattern, with "%1" standing for the path.
-bool matches(const QString &pattern, const QString &path, const QString &message)
-{
-    QString expanded = pattern;
-    expanded.replace(QStringLiteral("%1"), QRegularExpression::escape(path));
-    return QRegularExpression(QRegularExpression::anchoredPattern(expanded),
-                              QRegularExpression::DotMatchesEverythingOption)
-        .match(message)
-        .hasMatch();
-}
 
 // Press SAVE with the folder and name answers given (nothing: Cancel).
 void save(Program &p, const std::optional<QString> &folder, const std::optional<QString> &name)

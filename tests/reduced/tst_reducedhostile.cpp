@@ -4,6 +4,7 @@
 // a clear error box or the normal result, the window still answering and no
 // file lost or half-written.
 
+#include "filebytes.h"
 #include "fixture.h"
 #include "hostile.h"
 #include "jobio.h"
@@ -23,26 +24,6 @@ using namespace perciva::testing;
 namespace {
 
 const QString kFile = QStringLiteral("test.txt");
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-bool matches(const QString &pattern, const QString &message)
-{
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::DotMatchesEverythingOption)
-        .match(message)
-        .hasMatch();
-}
 
 // Both hole slots open. Values by edit name.
 const QMap<QString, qint64> kJob{
@@ -165,7 +146,7 @@ void ReducedHostileTest::hostileFiles()
         QCOMPARE(p.dialogs.errors, QStringList());
     } else {
         QCOMPARE(p.dialogs.errors.size(), 1);
-        QVERIFY2(matches(error, p.dialogs.errors[0]), qPrintable(p.dialogs.errors[0].left(300)));
+        QVERIFY2(matches(error, kFile, p.dialogs.errors[0]), qPrintable(p.dialogs.errors[0].left(300)));
     }
     QCOMPARE(p.aborts, 0);
 
@@ -301,7 +282,7 @@ void ReducedHostileTest::hostileFolders()
         QVERIFY(windowAnswers());
     }
     QCOMPARE(p.dialogs.errors.size(), 1);
-    QVERIFY2(matches(error, p.dialogs.errors[0]), qPrintable(p.dialogs.errors[0]));
+    QVERIFY2(matches(error, kFile, p.dialogs.errors[0]), qPrintable(p.dialogs.errors[0]));
     if (kind != "gone") {
         QCOMPARE(readBytes(QStringLiteral("test.txt")), old);
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden), before);

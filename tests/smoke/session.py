@@ -53,10 +53,17 @@ def walk(node):
 class Session:
     def __init__(self, program):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The accessibility bus and its registry up before the program
+        # starts, so that it finds them when it registers.
+        wait_for("the accessibility registry", lambda: Atspi.get_desktop(0).get_child_count() >= 0)
         self.proc = subprocess.Popen([program], env=env)
-        self.x = display.Display()
-        self.app = wait_for("the program on the accessibility bus", self._find_app)
-        self.window = wait_for("the window Form1", lambda: self._x_window(self.x.screen().root))
+        try:
+            self.x = display.Display()
+            self.app = wait_for("the program on the accessibility bus", self._find_app)
+            self.window = wait_for("the window Form1", lambda: self._x_window(self.x.screen().root))
+        except BaseException:
+            self.close()
+            raise
         # The pointer over the window gives it the keyboard (no window manager).
         self.move_to(*self.window_origin())
 
