@@ -102,13 +102,18 @@ void LogTest::longTalkKeepsTheNewestLinesAndCountsTheOthers()
         QCOMPARE(lines[1 + i], QStringLiteral("reply %1").arg(dropped + i));
     answers(p);
 
-    // The user clears the log: it starts afresh, and counts afresh.
+    // The user clears the log: it starts afresh, and counts afresh (how many
+    // lines it keeps depends on how the replies were cut into reads).
     p.f.Memo2->clear();
     talk(p, bytes);
-    QCOMPARE(logLines(p).first(),
+    const QStringList again = logLines(p);
+    QCOMPARE(again.last(), QStringLiteral("\x01"));
+    const int droppedAgain = total - (int(again.size()) - 2);
+    QCOMPARE(again.first(),
              QStringLiteral("[%1 older lines dropped: the log keeps the last %2 lines]")
-                 .arg(dropped)
+                 .arg(droppedAgain)
                  .arg(kLogMaxLines));
+    QCOMPARE(again[1], QStringLiteral("reply %1").arg(droppedAgain));
 }
 
 void LogTest::readerKeepsTheLineWhileOlderOnesAreDropped()
