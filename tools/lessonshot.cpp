@@ -11,18 +11,16 @@
 #include "simwindow.h"
 #include "unit1.h"
 #include "unit2.h"
+#include "waitfor.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
-#include <functional>
 
 using namespace perciva;
 
@@ -58,22 +56,6 @@ public:
         return ErrorChoice::Continue;
     }
 };
-
-// Runs the event loop until `done` holds, for at most `ms` milliseconds.
-bool waitFor(const std::function<bool()> &done, int ms = 10000)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    poll.start(10);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 // The two windows side by side, perciva's cut to its tabs.
 bool sideBySide(QWidget &left, const QRect &leftPart, QWidget &right, const QString &path)

@@ -11,12 +11,13 @@
 // The machine is a pseudo-terminal of this program that answers "ok".
 
 #include "edition.h"
+#include "machinepty.h"
 #include "unit1.h"
 #include "unit2.h"
+#include "waitfor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -30,9 +31,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace perciva;
@@ -61,35 +59,6 @@ public:
         return folder + QStringLiteral("/keyholder.tavex");
     }
 };
-
-// The machine's end of a pseudo-terminal.
-struct Machine {
-    int master = -1, slave = -1;
-    QString device;
-    bool open()
-    {
-        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-            return false;
-        termios raw{};
-        ::tcgetattr(slave, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(slave, TCSANOW, &raw);
-        device = QString::fromLocal8Bit(::ptsname(master));
-        return true;
-    }
-    void answer(const char *text) { (void)!::write(master, text, std::strlen(text)); }
-};
-
-// Runs the event loop until done() holds, for at most a few seconds.
-template <typename Done>
-bool settle(Done done)
-{
-    const QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QApplication::processEvents();
-    return done();
-}
 
 // Saves the next modal box to appear, then presses its Continue button.
 void saveNextBox(const QString &file)
@@ -160,12 +129,13 @@ int main(int argc, char *argv[])
 
     // Connected to a machine that answers: six jogs to the right, four down,
     // the last one still waiting for its answer.
-    Machine machine;
-    if (!machine.open()) {
+    const std::optional<sim::MachinePty> machine = sim::openMachinePty();
+    if (!machine) {
         std::fprintf(stderr, "perciva-screenshot: no pseudo-terminal for the machine\n");
         return 1;
     }
-    dialogs.device = machine.device;
+    const auto answer = [&](const char *text) { (void)!::write(machine->master, text, std::strlen(text)); };
+    dialogs.device = QString::fromStdString(machine->path);
     f.Button8->click();
     const QList<QPushButton *> jogs{f.Button4, f.Button4, f.Button4, f.Button4, f.Button4,
                                     f.Button4, f.Button7, f.Button7, f.Button7, f.Button7};
@@ -173,13 +143,13 @@ int main(int argc, char *argv[])
         jogs[i]->click();
         if (i + 1 == jogs.size())
             break;
-        machine.answer("ok\r\n");
-        settle([&] { return f.Panel2->isHidden(); });
+        answer("ok\r\n");
+        waitFor([&] { return f.Panel2->isHidden(); });
     }
     QApplication::processEvents();
     form.grab().save(path("waiting.png"));
-    machine.answer("ok\r\n");
-    if (!settle([&] { return f.Panel2->isHidden(); }))
+    answer("ok\r\n");
+    if (!waitFor([&] { return f.Panel2->isHidden(); }))
         std::fprintf(stderr, "perciva-screenshot: the machine's answer did not arrive\n");
 
     // The job saved and sent with EXECUTE: the LOG tab shows it.
@@ -187,8 +157,8 @@ int main(int argc, char *argv[])
     dialogs.folder = jobs.path();
     f.SpeedButton2->click();
     f.ToggleBox1->click();
-    machine.answer("job received\r\n");
-    settle([&] { return f.Memo2->toPlainText().contains(QLatin1String("job received")); });
+    answer("job received\r\n");
+    waitFor([&] { return f.Memo2->toPlainText().contains(QLatin1String("job received")); });
 
     const QList<QWidget *> tabs{f.TabSheet4, f.TabSheet1, f.TabSheet2, f.TabSheet3};
     for (QWidget *tab : tabs) {
