@@ -34,12 +34,9 @@
 #include <QApplication>
 #include <QFile>
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace perciva::sim;
 
@@ -100,41 +97,6 @@ void print(const SessionOutput &out)
     std::fflush(stdout);
 }
 
-// The terminal simulator: the serial line and the clock, nothing else.
-int runTerminal(const Options &options, const MachinePty &pty)
-{
-    Session session(options.session);
-    for (;;) {
-        int timeout = -1;
-        if (const std::optional<Clock::time_point> due = session.nextDeadline()) {
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()).count();
-            timeout = int(std::max<long long>(wait, 0));
-        }
-        pollfd fd{pty.master, POLLIN, 0};
-        const int ready = ::poll(&fd, 1, timeout);
-        if (ready < 0 && errno != EINTR) {
-            std::perror("poll");
-            return 1;
-        }
-        SessionOutput out;
-        if (ready > 0 && (fd.revents & POLLIN)) {
-            char buffer[4096];
-            const ssize_t n = ::read(pty.master, buffer, sizeof buffer);
-            if (n < 0 && errno != EINTR && errno != EAGAIN) {
-                std::perror("read");
-                return 1;
-            }
-            if (n > 0)
-                session.received(std::string_view(buffer, std::size_t(n)), Clock::now(), out);
-        }
-        session.advance(Clock::now(), out);
-        if (!out.written.empty() &&
-            ::write(pty.master, out.written.data(), out.written.size()) < 0)
-            std::perror("write");
-        print(out);
-    }
-}
-
 // The window without a serial line: one burst from a file.
 int play(const Options &options, SimWindow &window)
 {
@@ -176,13 +138,17 @@ int main(int argc, char **argv)
     }
     std::printf("%s\n", pty->path.c_str());
     std::fflush(stdout);
-    if (!options.window)
-        return runTerminal(options, *pty);
-
-    QApplication application(argc, argv);
-    SimWindow window(QString::fromStdString(pty->path));
+    // The terminal simulator needs no window, only the event loop.
+    std::unique_ptr<QCoreApplication> application = options.window
+        ? std::make_unique<QApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
     SimLine line(options.session, *pty);
     line.onPrinted = [](const std::vector<std::string> &lines) { print(SessionOutput{lines, {}}); };
+    QObject::connect(&line, &SimLine::failed, application.get(), [] { QCoreApplication::exit(1); });
+    if (!options.window)
+        return QCoreApplication::exec();
+
+    SimWindow window(QString::fromStdString(pty->path));
     QObject::connect(&line, &SimLine::changed, &window, [&] {
         window.showModel(line.model());
         if (!options.screenshot.isEmpty())
@@ -192,5 +158,5 @@ int main(int argc, char **argv)
     window.show();
     if (!options.screenshot.isEmpty())
         window.saveScreenshot(options.screenshot);
-    return QApplication::exec();
+    return QCoreApplication::exec();
 }

@@ -28,8 +28,12 @@ void SimLine::readable()
     const ssize_t n = ::read(master_, buffer, sizeof buffer);
     if (n > 0)
         session_.received(std::string_view(buffer, std::size_t(n)), Clock::now(), out);
-    else if (n < 0 && errno != EAGAIN && errno != EINTR)
+    else if (n < 0 && errno != EAGAIN && errno != EINTR) {
         std::perror("read");
+        notifier_.setEnabled(false);
+        emit failed();
+        return;
+    }
     step(out);
 }
 

@@ -26,6 +26,8 @@ public:
 
 signals:
     void changed();
+    // The line could not be read: the simulator stops reading it.
+    void failed();
 
 private:
     void readable();
