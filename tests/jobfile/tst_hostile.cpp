@@ -25,14 +25,6 @@ using namespace perciva::testing;
 
 namespace {
 
-QByteArray lf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + '\n';
-    return bytes;
-}
-
 QString shortForm(const QString &message)
 {
     return message.size() <= 300 ? message : message.left(150) + " ... " + message.right(150);
