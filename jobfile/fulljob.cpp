@@ -3,6 +3,8 @@
 #include "jobrecords.h"
 #include "wholenumber.h"
 
+#include <utility>
+
 namespace perciva::jobfile {
 
 namespace {
@@ -23,16 +25,12 @@ std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues 
 // and Y2. A far corner beyond 32 bits is refused as its line comes.
 void appendCorners(std::vector<std::string> &lines, const SlotValues &slot, std::string_view name)
 {
-    const std::int32_t x = strToInt(slot.x);
-    const std::int32_t x2 = strToInt(slot.x2);
-    const std::int32_t farX = savedSum(x, x2, {name, "X + X2"});
-    const std::int32_t y = strToInt(slot.y);
-    const std::int32_t y2 = strToInt(slot.y2);
-    const std::int32_t farY = savedSum(y, y2, {name, "Y + Y2"});
-    lines.push_back(intToStr(farX));
-    lines.push_back(intToStr(farY));
-    lines.push_back(intToStr(std::int64_t{farX} - x2));
-    lines.push_back(intToStr(std::int64_t{farY} - y2));
+    CornerLines x = cornerLines(slot.x, slot.x2, {name, "X + X2"});
+    CornerLines y = cornerLines(slot.y, slot.y2, {name, "Y + Y2"});
+    lines.push_back(std::move(x.far));
+    lines.push_back(std::move(y.far));
+    lines.push_back(std::move(x.back));
+    lines.push_back(std::move(y.back));
     lines.emplace_back(kZeroLine);
 }
 

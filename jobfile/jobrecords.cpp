@@ -42,6 +42,14 @@ std::string sumLine(std::string_view a, std::string_view b, LineName name)
     return intToStr(savedSum(first, strToInt(b), name));
 }
 
+CornerLines cornerLines(std::string_view a, std::string_view b, LineName name)
+{
+    const std::int64_t first = strToInt(a);
+    const std::int64_t second = strToInt(b);
+    const std::int32_t far = savedSum(first, second, name);
+    return {intToStr(far), intToStr(far - second)};
+}
+
 std::string differenceLine(std::string_view a, std::string_view b)
 {
     const std::int64_t first = strToInt(a);

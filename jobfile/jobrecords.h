@@ -42,6 +42,15 @@ std::int32_t savedSum(std::int64_t a, std::int64_t b, LineName name);
 // ConversionError.
 std::string sumLine(std::string_view a, std::string_view b, LineName name);
 
+// The two lines of a corner, of two texts read as whole numbers, a first,
+// then b: the far corner a + b, refused as savedSum refuses it, and the
+// corner it returns to, (a + b) - b, both as plain decimal text. A refused
+// text throws ConversionError.
+struct CornerLines {
+    std::string far, back;
+};
+CornerLines cornerLines(std::string_view a, std::string_view b, LineName name);
+
 // a - b for two texts read as whole numbers, a first, then b, computed
 // without overflow and written as plain decimal text. A refused text throws
 // ConversionError.

@@ -3,22 +3,16 @@
 #include "jobrecords.h"
 #include "wholenumber.h"
 
-#include <cstdint>
+#include <utility>
 
 namespace perciva::jobfile {
 
 std::vector<std::string> reducedRecord(const ReducedPlate &plate, const ReducedHole &hole,
                                        std::string_view name)
 {
-    const std::int32_t plateZ = strToInt(plate.plateZ);
-    const std::int32_t z = strToInt(hole.z);
-    const std::int32_t depth = savedSum(plateZ, z, {name, "plate Z + Z"});
-    const std::int32_t originX = strToInt(plate.originX);
-    const std::int32_t x2 = strToInt(hole.x2);
-    const std::int32_t farX = savedSum(originX, x2, {name, "origin X + X2"});
-    const std::int32_t originY = strToInt(plate.originY);
-    const std::int32_t y2 = strToInt(hole.y2);
-    const std::int32_t farY = savedSum(originY, y2, {name, "origin Y + Y2"});
+    std::string depth = sumLine(plate.plateZ, hole.z, {name, "plate Z + Z"});
+    CornerLines x = cornerLines(plate.originX, hole.x2, {name, "origin X + X2"});
+    CornerLines y = cornerLines(plate.originY, hole.y2, {name, "origin Y + Y2"});
     // X and Y are copied without being read as numbers: any text goes, as
     // long as it reads back as itself.
     const std::pair<const std::string &, std::string_view> copied[] = {
@@ -27,8 +21,7 @@ std::vector<std::string> reducedRecord(const ReducedPlate &plate, const ReducedH
     for (const auto &[text, what] : copied)
         checkCopiedText(text, {name, what}, {kEndMarker});
     return {plate.originX, plate.originY, plate.plateZ, hole.x, hole.y,
-            intToStr(depth), intToStr(farX), intToStr(farY),
-            intToStr(std::int64_t{farX} - x2), intToStr(std::int64_t{farY} - y2),
+            std::move(depth), std::move(x.far), std::move(y.far), std::move(x.back), std::move(y.back),
             std::string(kZeroLine)};
 }
 

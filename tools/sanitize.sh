@@ -5,7 +5,8 @@
 # itself, the machine simulator): every report goes to a file under
 # build/asan-EDITION/reports, and each file found there afterwards is shown.
 # Leaks inside system libraries that the program cannot free are suppressed
-# in tools/lsan.supp, each with its reason.
+# in tools/lsan.supp, each with its reason. The benchmarks, which no test
+# runs, are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +19,7 @@ for edition in full reduced; do
   echo "== $edition edition, sanitized"
   build="build/asan-$edition"
   cmake -S . -B "$build" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON \
-        -DCMAKE_BUILD_TYPE=Sanitize "${launcher[@]}" \
+        -DPERCIVA_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Sanitize "${launcher[@]}" \
         -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 -fno-omit-frame-pointer $sanitizers" \
         -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitizers" >/dev/null
   cmake --build "$build"

@@ -5,9 +5,8 @@
 // two track bars' positions, then X, Y, X2, Y2, Z of hole slot 1, hole slot 2
 // and the circle.
 
-#include "check.h"
+#include "savemodel.h"
 
-#include "errors.h"
 #include "fulljob.h"
 #include "jobrecords.h"
 #include "textlines.h"
@@ -20,41 +19,22 @@ using namespace perciva::jobfile;
 
 namespace {
 
-bool fits(std::int64_t value)
-{
-    return value >= INT32_MIN && value <= INT32_MAX;
-}
-
-bool number(const std::string &text)
-{
-    return parseWholeNumber(text).has_value();
-}
-
 // What SAVE must refuse, in the order it reads each open slot: plate Z and
 // Z, then the depth; X and X2, then their sum; Y and Y2, then theirs; last
 // the texts it copies, which must read back as themselves.
-enum class Verdict { Saved, NotANumber, Refused };
-
-Verdict verdict(const FullJob &job)
+fuzz::Verdict verdict(const FullJob &job)
 {
     const PlateValues &p = job.plate;
     for (const std::optional<SlotValues> *slot : {&job.hole1, &job.hole2, &job.circle}) {
         if (!*slot)
             continue;
         const SlotValues &s = **slot;
-        const std::pair<const std::string *, const std::string *> sums[] = {
-            {&p.plateZ, &s.z}, {&s.x, &s.x2}, {&s.y, &s.y2}};
-        for (const auto &[a, b] : sums) {
-            if (!number(*a) || !number(*b))
-                return Verdict::NotANumber;
-            if (!fits(std::int64_t{strToInt(*a)} + strToInt(*b)))
-                return Verdict::Refused;
-        }
-        for (const std::string *text : {&p.originX, &p.originY})
-            if (*text == "..." || *text == "+++" || text->find_first_of("\r\n") != std::string::npos)
-                return Verdict::Refused;
+        const fuzz::Verdict v = fuzz::slotVerdict({{p.plateZ, s.z}, {s.x, s.x2}, {s.y, s.y2}},
+                                                  {&p.originX, &p.originY}, {"...", "+++"});
+        if (v != fuzz::Verdict::Saved)
+            return v;
     }
-    return Verdict::Saved;
+    return fuzz::Verdict::Saved;
 }
 
 // The edits as LOAD leaves them.
@@ -80,20 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (f[0].size() > std::size_t(i) && f[0][std::size_t(i)] == '1')
             *slots[i] = SlotValues{f[6 + 5 * i], f[7 + 5 * i], f[8 + 5 * i], f[9 + 5 * i], f[10 + 5 * i]};
 
-    const Verdict expected = verdict(job);
     std::vector<std::string> lines;
-    try {
-        lines = fullJobLines(job);
-    } catch (const ConversionError &e) {
-        FUZZ_CHECK(expected == Verdict::NotANumber);
-        FUZZ_CHECK(!number(e.offendingText));
+    if (!fuzz::savedAsExpected(verdict(job), [&] { lines = fullJobLines(job); }))
         return 0;
-    } catch (const SaveError &e) {
-        FUZZ_CHECK(expected == Verdict::Refused);
-        FUZZ_CHECK(e.message.starts_with("Cannot save "));
-        return 0;
-    }
-    FUZZ_CHECK(expected == Verdict::Saved);
 
     // Written with LF line ends, read back as LOAD reads.
     const std::string bytes = joinLines(lines, kFullLineEnd);

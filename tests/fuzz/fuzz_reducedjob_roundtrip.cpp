@@ -4,9 +4,8 @@
 // slots are open ('0', '1' or '2'), origin X, origin Y, plate Z, then X, Y,
 // X2, Y2, Z of hole slot 1 and hole slot 2.
 
-#include "check.h"
+#include "savemodel.h"
 
-#include "errors.h"
 #include "reducedjob.h"
 #include "textlines.h"
 #include "wholenumber.h"
@@ -18,37 +17,18 @@ using namespace perciva::jobfile;
 
 namespace {
 
-bool fits(std::int64_t value)
-{
-    return value >= INT32_MIN && value <= INT32_MAX;
-}
-
-bool number(const std::string &text)
-{
-    return parseWholeNumber(text).has_value();
-}
-
 // What SAVE must refuse, in the order it reads each open slot: plate Z and
 // Z, then the depth; origin X and X2, then their sum; origin Y and Y2, then
 // theirs; last the texts it copies, which must read back as themselves.
-enum class Verdict { Saved, NotANumber, Refused };
-
-Verdict verdict(const ReducedPlate &p, const std::vector<ReducedHole> &open)
+fuzz::Verdict verdict(const ReducedPlate &p, const std::vector<ReducedHole> &open)
 {
     for (const ReducedHole &h : open) {
-        const std::pair<const std::string *, const std::string *> sums[] = {
-            {&p.plateZ, &h.z}, {&p.originX, &h.x2}, {&p.originY, &h.y2}};
-        for (const auto &[a, b] : sums) {
-            if (!number(*a) || !number(*b))
-                return Verdict::NotANumber;
-            if (!fits(std::int64_t{strToInt(*a)} + strToInt(*b)))
-                return Verdict::Refused;
-        }
-        for (const std::string *text : {&h.x, &h.y})
-            if (*text == "..." || text->find_first_of("\r\n") != std::string::npos)
-                return Verdict::Refused;
+        const fuzz::Verdict v = fuzz::slotVerdict({{p.plateZ, h.z}, {p.originX, h.x2}, {p.originY, h.y2}},
+                                                  {&h.x, &h.y}, {"..."});
+        if (v != fuzz::Verdict::Saved)
+            return v;
     }
-    return Verdict::Saved;
+    return fuzz::Verdict::Saved;
 }
 
 } // namespace
@@ -63,20 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < openCount; ++i)
         open.push_back({f[4 + 5 * i], f[5 + 5 * i], f[6 + 5 * i], f[7 + 5 * i], f[8 + 5 * i]});
 
-    const Verdict expected = verdict(plate, open);
     std::string bytes;
-    try {
-        bytes = reducedJobText(plate, open);
-    } catch (const ConversionError &e) {
-        FUZZ_CHECK(expected == Verdict::NotANumber);
-        FUZZ_CHECK(!number(e.offendingText));
+    if (!fuzz::savedAsExpected(verdict(plate, open), [&] { bytes = reducedJobText(plate, open); }))
         return 0;
-    } catch (const SaveError &e) {
-        FUZZ_CHECK(expected == Verdict::Refused);
-        FUZZ_CHECK(e.message.starts_with("Cannot save "));
-        return 0;
-    }
-    FUZZ_CHECK(expected == Verdict::Saved);
 
     // LOAD: the origin edits hold what their lines set when the width and
     // height lines subtract them.

@@ -25,14 +25,6 @@ using namespace perciva::testing;
 
 namespace {
 
-QByteArray lf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + '\n';
-    return bytes;
-}
-
 QString shortForm(const QString &message)
 {
     return message.size() <= 300 ? message : message.left(150) + " ... " + message.right(150);
@@ -355,22 +347,10 @@ void HostileTest::hostileFolders()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("stick")));
     const QString path = folder + QStringLiteral("/job.tavex");
     const QByteArray old = "the old job\n";
-    std::optional<SmallFileSystem> fileSystem;
-    if (kind == "read-only" && ::geteuid() != 0) {
-        QVERIFY(writeBytes(path, old));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    } else if (kind != "gone") {
-        // Root writes through any permission: it takes a file system that
-        // refuses, mounted for this test.
-        fileSystem.emplace(folder, 16);
-        if (!fileSystem->ok())
-            QSKIP(qPrintable(fileSystem->why()));
-        QVERIFY(writeBytes(path, old));
-        if (kind == "full")
-            fillUp(folder);
-        else
-            QVERIFY(fileSystem->makeReadOnly());
-    }
+    const RefusingFolder refusing(kind, folder, path, old);
+    if (!refusing.skipReason().isEmpty())
+        QSKIP(qPrintable(refusing.skipReason()));
+    QVERIFY(refusing.ready());
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
 
     Program p;

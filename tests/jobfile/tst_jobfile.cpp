@@ -31,14 +31,6 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-QByteArray lf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + '\n';
-    return bytes;
-}
-
 QStringList zeros(int count)
 {
     return QStringList(count, QStringLiteral("0"));

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 using namespace perciva::jobfile;
+using perciva::ConversionError;
+using perciva::SaveError;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -24,13 +26,13 @@ Lines concat(std::initializer_list<Lines> parts)
     return all;
 }
 
-// The message of the ConversionError that f throws, or "" when it throws none.
-template <class F>
-std::string conversionError(F &&f)
+// The message of the error of type E that f throws, or "" when it throws none.
+template <class E, class F>
+std::string errorOf(F &&f)
 {
     try {
         f();
-    } catch (const perciva::ConversionError &e) {
+    } catch (const E &e) {
         return e.what();
     }
     return {};
@@ -69,18 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveSpaces,
 
 // Record helpers -------------------------------------------------------------
 
-// The message of the SaveError that f throws, or "" when it throws none.
-template <class F>
-std::string saveError(F &&f)
-{
-    try {
-        f();
-    } catch (const perciva::SaveError &e) {
-        return e.what();
-    }
-    return {};
-}
-
 constexpr LineName kName{"hole 1", "X + X2"};
 
 TEST(RecordHelpers, SumsArePlainDecimalWithinThirtyTwoBits)
@@ -97,10 +87,10 @@ TEST(RecordHelpers, SumsArePlainDecimalWithinThirtyTwoBits)
 
 TEST(RecordHelpers, SumBeyondThirtyTwoBitsIsRefusedWithItsValues)
 {
-    EXPECT_EQ(saveError([] { sumLine("2147483647", "1", kName); }),
+    EXPECT_EQ(errorOf<SaveError>([] { sumLine("2147483647", "1", kName); }),
               "Cannot save hole 1: X + X2 = 2147483647 + 1 = 2147483648 is beyond the whole "
               "numbers a job file holds (-2147483648 to 2147483647). Nothing was saved.");
-    EXPECT_EQ(saveError([] { savedSum(-2147483648LL, -2147483648LL, {"the circle", "plate Z + Z"}); }),
+    EXPECT_EQ(errorOf<SaveError>([] { savedSum(-2147483648LL, -2147483648LL, {"the circle", "plate Z + Z"}); }),
               "Cannot save the circle: plate Z + Z = -2147483648 + -2147483648 = -4294967296 is "
               "beyond the whole numbers a job file holds (-2147483648 to 2147483647). Nothing was "
               "saved.");
@@ -110,13 +100,13 @@ TEST(RecordHelpers, CopiedTextMustReadBackAsItself)
 {
     const LineName name{"hole 2", "origin X"};
     for (const char *fine : {"", "12", "abc", "....", "---", " ... ", "+++0", "caf\xc3\xa9"})
-        EXPECT_EQ(saveError([&] { checkCopiedText(fine, name, {"...", "+++"}); }), "") << fine;
-    EXPECT_EQ(saveError([&] { checkCopiedText("+++", name, {"...", "+++"}); }),
+        EXPECT_EQ(errorOf<SaveError>([&] { checkCopiedText(fine, name, {"...", "+++"}); }), "") << fine;
+    EXPECT_EQ(errorOf<SaveError>([&] { checkCopiedText("+++", name, {"...", "+++"}); }),
               "Cannot save hole 2: origin X \"+++\" would read back as a marker, not as origin X. "
               "Nothing was saved.");
-    EXPECT_EQ(saveError([&] { checkCopiedText("+++", name, {"..."}); }), "");
+    EXPECT_EQ(errorOf<SaveError>([&] { checkCopiedText("+++", name, {"..."}); }), "");
     for (const char *split : {"a\nb", "a\r", "\r\n", "\n"})
-        EXPECT_NE(saveError([&] { checkCopiedText(split, name, {}); }).find("holds a line end"),
+        EXPECT_NE(errorOf<SaveError>([&] { checkCopiedText(split, name, {}); }).find("holds a line end"),
                   std::string::npos)
             << split;
 }
@@ -187,7 +177,7 @@ class SaveRefusal : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(SaveRefusal, NamesTheSlotTheLineAndTheValues)
 {
-    const std::string error = saveError([] { fullJobLines(GetParam().job); });
+    const std::string error = errorOf<SaveError>([] { fullJobLines(GetParam().job); });
     EXPECT_EQ(error.substr(0, GetParam().refusal.size()), GetParam().refusal) << error;
     EXPECT_EQ(error.empty(), GetParam().refusal.empty()) << error;
 }
@@ -249,7 +239,7 @@ class ConversionOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ConversionOrder, FirstRefusedValueInLineOrderIsNamed)
 {
-    EXPECT_EQ(conversionError([] { fullJobLines(GetParam().job); }),
+    EXPECT_EQ(errorOf<ConversionError>([] { fullJobLines(GetParam().job); }),
               "\"" + GetParam().refused + "\" is an invalid integer");
 }
 

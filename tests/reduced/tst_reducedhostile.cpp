@@ -253,22 +253,10 @@ void ReducedHostileTest::hostileFolders()
     const QString folder = QDir::current().filePath(QStringLiteral("stick"));
     QVERIFY(QDir().mkdir(QStringLiteral("stick")));
     const QByteArray old = "the old job\r\n";
-    std::optional<SmallFileSystem> fileSystem;
-    if (kind == "read-only" && ::geteuid() != 0) {
-        QVERIFY(writeBytes(folder + "/test.txt", old));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    } else if (kind != "gone") {
-        // Root writes through any permission: it takes a file system that
-        // refuses, mounted for this test.
-        fileSystem.emplace(folder, 16);
-        if (!fileSystem->ok())
-            QSKIP(qPrintable(fileSystem->why()));
-        QVERIFY(writeBytes(folder + "/test.txt", old));
-        if (kind == "full")
-            fillUp(folder);
-        else
-            QVERIFY(fileSystem->makeReadOnly());
-    }
+    const RefusingFolder refusing(kind, folder, folder + "/test.txt", old);
+    if (!refusing.skipReason().isEmpty())
+        QSKIP(qPrintable(refusing.skipReason()));
+    QVERIFY(refusing.ready());
     QVERIFY(QDir::setCurrent(folder));
     const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden);
     if (kind == "gone")

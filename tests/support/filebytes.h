@@ -1,11 +1,13 @@
 #pragma once
-// Reading and writing a test's files byte for byte, and matching an error
-// message against a pattern that names the file.
+// Reading and writing a test's files byte for byte, a file's bytes made of
+// lines, and matching an error message against a pattern that names the
+// file.
 
 #include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace perciva::testing {
 
@@ -22,6 +24,15 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The lines as a file's bytes, each ended by LF.
+inline QByteArray lf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
 }
 
 // Whether the whole message matches the pattern, with "%1" standing for the

@@ -2,7 +2,10 @@
 // For tests that feed the program what a hostile user or a broken USB stick
 // would: a watchdog that ends the test when a handler never returns, a check
 // that the window still answers, named pipes, and small file systems
-// mounted for one test (full, or read-only).
+// mounted for one test (full, or read-only) under a folder that refuses a
+// save.
+
+#include "filebytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <cerrno>
@@ -129,5 +133,45 @@ inline void fillUp(const QString &folder)
     while (filler.write("f", 1) > 0) {
     }
 }
+
+// A folder on a stick that refuses a save: made so for the object's life,
+// after `old` is written to `path` in it. "read-only" takes the write
+// permission away, or, for root, who writes through any permission, mounts
+// a small file system and makes it read-only; "full" mounts a small file
+// system and fills it up; "gone" leaves the folder as it is (the test takes
+// it away). skipReason() says why, when the system refuses the mount;
+// ready() whether the folder is otherwise as asked.
+class RefusingFolder {
+public:
+    RefusingFolder(const QString &kind, const QString &folder, const QString &path,
+                   const QByteArray &old)
+    {
+        if (kind == "gone") {
+            ready_ = true;
+        } else if (kind == "read-only" && ::geteuid() != 0) {
+            ready_ = writeBytes(path, old)
+                     && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        } else {
+            fileSystem_.emplace(folder, 16);
+            if (!fileSystem_->ok()) {
+                skipReason_ = fileSystem_->why();
+                return;
+            }
+            ready_ = writeBytes(path, old);
+            if (kind == "full")
+                fillUp(folder);
+            else
+                ready_ = ready_ && fileSystem_->makeReadOnly();
+        }
+    }
+
+    bool ready() const { return ready_; }
+    QString skipReason() const { return skipReason_; }
+
+private:
+    std::optional<SmallFileSystem> fileSystem_;
+    bool ready_ = false;
+    QString skipReason_;
+};
 
 } // namespace perciva::testing
