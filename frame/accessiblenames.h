@@ -1,7 +1,7 @@
 #pragma once
-// The full edition's frame for screen readers and the keyboard: the names and
-// descriptions of its controls (one table), the Tab order of each tab, and
-// the plate view described in words.
+// The frame for screen readers and the keyboard: the names and descriptions
+// of its controls (one table), its Tab order, and the plate view described in
+// words. Each edition implements it for its own frame.
 
 namespace perciva {
 
@@ -9,9 +9,9 @@ class TFrame2;
 
 namespace accessibility {
 
-// Names every control of the frame, sets each tab's Tab order, lets Enter
-// press buttons and keeps the plate view's descriptions current. The frame
-// runs it once, when its layout is complete.
+// Names every control of the frame, sets its Tab order (each tab's, where it
+// has tabs), lets Enter press buttons and keeps the plate view's descriptions
+// current. The frame runs it once, when its layout is complete.
 void makeAccessible(TFrame2 &f);
 
 } // namespace accessibility

@@ -48,6 +48,24 @@ void showTab(Program &p, QWidget *tab)
     QCOMPARE(p.f.PageControl1->currentWidget(), tab);
 }
 
+// Shows the INIT, SLICER and CONTROL tabs in turn and presses Tab from each
+// tab's bar until the focus comes back to the bar, handing `visit` each
+// control the focus reaches.
+template <typename Visit>
+void forEachTabStop(Program &p, Visit visit)
+{
+    for (QWidget *tab : {p.f.TabSheet1, p.f.TabSheet2, p.f.TabSheet3}) {
+        showTab(p, tab);
+        for (int i = 0; i < 40; ++i) {
+            press(Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            if (focused == p.f.PageControl1->tabBar())
+                break;
+            visit(focused);
+        }
+    }
+}
+
 // The names the focus passes through with Tab (or Shift+Tab) from the tab
 // bar until it comes back to it.
 QStringList tabCycle(bool backwards)
@@ -347,20 +365,13 @@ void AccessibilityTest::focusIsVisible()
     QTest::mouseClick(p.f.new_, Qt::LeftButton);
     QTest::mouseClick(p.f.CLEAR, Qt::LeftButton);
     QStringList unmarked;
-    for (QWidget *tab : {p.f.TabSheet1, p.f.TabSheet2, p.f.TabSheet3}) {
-        showTab(p, tab);
-        for (int i = 0; i < 40; ++i) {
-            press(Qt::Key_Tab);
-            QWidget *focused = QApplication::focusWidget();
-            if (focused == p.f.PageControl1->tabBar())
-                break;
-            const QImage withFocus = focused->grab().toImage();
-            focused->clearFocus();
-            if (focused->grab().toImage() == withFocus)
-                unmarked << focused->objectName();
-            focused->setFocus(Qt::TabFocusReason);
-        }
-    }
+    forEachTabStop(p, [&](QWidget *focused) {
+        const QImage withFocus = focused->grab().toImage();
+        focused->clearFocus();
+        if (focused->grab().toImage() == withFocus)
+            unmarked << focused->objectName();
+        focused->setFocus(Qt::TabFocusReason);
+    });
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(", ")));
 }
 
@@ -404,21 +415,16 @@ void AccessibilityTest::smallScreenScrollsTheFrame()
 
     QWidget *viewport = p.form.scroller()->viewport();
     bool scrolled = false;
-    for (QWidget *tab : {p.f.TabSheet1, p.f.TabSheet2, p.f.TabSheet3}) {
-        showTab(p, tab);
-        for (int i = 0; i < 40; ++i) {
-            press(Qt::Key_Tab);
-            QWidget *focused = QApplication::focusWidget();
-            if (focused == p.f.PageControl1->tabBar())
-                break;
-            const QRect onViewport(focused->mapTo(viewport, QPoint(0, 0)), focused->size());
-            QVERIFY2(inView(onViewport.left(), onViewport.width(), viewport->width())
-                         && inView(onViewport.top(), onViewport.height(), viewport->height()),
-                     qPrintable(focused->objectName()));
-            scrolled = scrolled || p.form.scroller()->horizontalScrollBar()->value() > 0
-                       || p.form.scroller()->verticalScrollBar()->value() > 0;
-        }
-    }
+    QStringList outOfView;
+    forEachTabStop(p, [&](QWidget *focused) {
+        const QRect onViewport(focused->mapTo(viewport, QPoint(0, 0)), focused->size());
+        if (!inView(onViewport.left(), onViewport.width(), viewport->width())
+            || !inView(onViewport.top(), onViewport.height(), viewport->height()))
+            outOfView << focused->objectName();
+        scrolled = scrolled || p.form.scroller()->horizontalScrollBar()->value() > 0
+                   || p.form.scroller()->verticalScrollBar()->value() > 0;
+    });
+    QVERIFY2(outOfView.isEmpty(), qPrintable(outOfView.join(", ")));
     QCOMPARE(scrolled, scrolls);
     QCOMPARE(p.f.GroupBox2->geometry(), QRect(368, 24, 1001, 633));
     QCOMPARE(p.f.Shape1->geometry(), QRect(240, 152, 540, 300));

@@ -204,8 +204,10 @@ void ReducedTest::anyTextInTheOrigin()
     QCOMPARE(f.TrackBar2->geometry(), QRect(216, 110, 24, 354));
     QVERIFY(p.dialogs.errors.isEmpty());
 
+    // Backspacing "-5" away passes through "-", which is no number either.
     typeInto(f.yorigin, QStringLiteral("a"));
-    QCOMPARE(p.dialogs.errors, QStringList{"\"a\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors,
+             (QStringList{"\"-\" is an invalid integer", "\"a\" is an invalid integer"}));
     QCOMPARE(f.yorigin->text(), QStringLiteral("a"));
 }
 

@@ -31,16 +31,26 @@ struct Program {
     }
 };
 
-// Replace an edit's text by typing, as a user does: select all, then type
-// (an empty text clears the edit with Backspace).
+// Replace an edit's text by typing, as a user does: click into the edit, move
+// the caret to the end, Backspace over what is there, then type. Each step
+// reaches the edit's handlers, so every text in between is met as a pupil
+// meets it. Where the program puts a text back into the emptied edit (the
+// geometry edits refill "0"), the user marks it with Shift+Home and types over
+// it rather than typing after it.
 inline void typeInto(QLineEdit *edit, const QString &text)
 {
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_End);
+    // Bounded: an edit that keeps refilling must not hang the test.
+    for (int presses = edit->text().size() + 1; presses > 0 && !edit->text().isEmpty(); --presses)
         QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
+    if (text.isEmpty())
+        return;
+    if (!edit->text().isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    }
+    QTest::keyClicks(edit, text);
 }
 
 // What the layout puts in a group box but the box does not show whole: every
