@@ -3,11 +3,11 @@
 // place kept; and what a hostile line sends (a stream without line end,
 // random bytes) leaves the window answering within a second.
 
+#include "filebytes.h"
 #include "machinefixture.h"
 #include "replylog.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -198,9 +198,7 @@ void LogTest::executeOfAJobLargerThanTheLogKeepsItsEnd()
     QVERIFY(text.size() > kLogMaxCharacters);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.tavex"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
-    out.close();
+    QVERIFY(writeBytes(path, file));
 
     // The machine reads what comes while the program sends.
     std::atomic<bool> stop{false};
