@@ -61,7 +61,7 @@ bool logShowsEnd(TFrame2 &f)
 // log shows the last. `seconds` receives the time from the first byte offered
 // to the last reply shown, less the time the GUI thread stood ready while
 // other programs held the CPU.
-bool talkUntilShown(TFrame2 &f, const MachinePty &pty, qint64 lines, double *seconds = nullptr)
+bool talkUntilShown(TFrame2 &f, const Pty &pty, qint64 lines, double *seconds = nullptr)
 {
     const WaitForCpu waitForCpu;
     const double waitedBefore = waitForCpu.seconds();
@@ -89,7 +89,7 @@ qint64 linesIn(double bytes)
 // Seconds to take `mebibytes` into the log of a fresh, connected window.
 double take(benchmark::State &state, double mebibytes)
 {
-    MachinePty pty;
+    Pty pty;
     Program p;
     connectTo(p, pty);
     double seconds = 0;
@@ -120,7 +120,7 @@ void BM_LogDay(benchmark::State &state)
 {
     const double megabytes = double(state.range(0));
     for (auto _ : state) {
-        MachinePty pty;
+        Pty pty;
         Program p;
         TFrame2 &f = p.f;
         f.PageControl1->setCurrentWidget(f.TabSheet3);
@@ -159,7 +159,7 @@ void BM_LogStall(benchmark::State &state)
     const double seconds = double(state.range(0));
     const double prefillMebibytes = double(state.range(1));
     for (auto _ : state) {
-        MachinePty pty;
+        Pty pty;
         Program p;
         TFrame2 &f = p.f;
         connectTo(p, pty);
@@ -249,7 +249,7 @@ QByteArray framed(const QByteArray &file)
 
 // Seconds for a plain write of `bytes` to the program's end of the line
 // until the machine has read the last.
-double plainWrite(const MachinePty &pty, Drain &drain, const QByteArray &bytes)
+double plainWrite(const Pty &pty, Drain &drain, const QByteArray &bytes)
 {
     drain.expect(bytes);
     const Clock::time_point start = Clock::now();
@@ -278,7 +278,7 @@ void BM_Execute(benchmark::State &state)
     out.close();
 
     for (auto _ : state) {
-        MachinePty pty;
+        Pty pty;
         Drain drain(pty);
         Program p;
         TFrame2 &f = p.f;

@@ -7,6 +7,7 @@
 // against what was expected and notes when the last byte came.
 
 #include "fixture.h"
+#include "testpty.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -24,8 +25,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace perciva::bench {
@@ -75,40 +74,8 @@ private:
     int fd_;
 };
 
-class MachinePty {
-public:
-    MachinePty()
-    {
-        if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
-            qFatal("openpty failed");
-        termios raw{};
-        ::tcgetattr(slave_, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(slave_, TCSANOW, &raw);
-        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-        path = QString::fromLocal8Bit(::ptsname(master_));
-    }
-    ~MachinePty()
-    {
-        ::close(master_);
-        ::close(slave_);
-    }
-    MachinePty(const MachinePty &) = delete;
-    MachinePty &operator=(const MachinePty &) = delete;
-
-    QString path;
-    int master() const { return master_; }
-    // The bench's own hold on the program's end: a plain write there goes
-    // the same way as the program's writes.
-    int slave() const { return slave_; }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-};
-
 // READY, with OK in the port-settings dialog naming the pseudo-terminal.
-inline void connectTo(testing::Program &p, const MachinePty &pty)
+inline void connectTo(testing::Program &p, const testing::Pty &pty)
 {
     SerialSettings settings;
     settings.device = pty.path;
@@ -138,7 +105,7 @@ inline bool runLoopUntil(const std::function<bool()> &done, int timeoutMs, int p
 // `expected` and noting when its last byte arrived.
 class Drain {
 public:
-    explicit Drain(const MachinePty &pty) : fd_(pty.master()), thread_([this] { run(); }) {}
+    explicit Drain(const testing::Pty &pty) : fd_(pty.master()), thread_([this] { run(); }) {}
     ~Drain()
     {
         stop_ = true;
@@ -206,7 +173,7 @@ public:
     static constexpr int kLineBytes = 40;
     static constexpr const char *kEndLine = "end of the replies";
 
-    Talk(const MachinePty &pty, qint64 lines, double bytesPerSecond = 0)
+    Talk(const testing::Pty &pty, qint64 lines, double bytesPerSecond = 0)
         : fd_(pty.master()), lines_(lines), rate_(bytesPerSecond), thread_([this] { run(); })
     {
     }

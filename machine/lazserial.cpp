@@ -154,12 +154,7 @@ void TLazSerial::Close()
     // Output has drained, so only input is left to discard. (Discarding
     // output too would, on a pseudo-terminal, throw away what the other side
     // has not read yet.)
-    port_.clear(QSerialPort::Input);
-    port_.setRequestToSend(false);
-    port_.setDataTerminalReady(false);
-    port_.close();
-    port_.clearError();
-    broken_ = false;
+    shut(QSerialPort::Input);
 }
 
 qint64 TLazSerial::WriteData(const QByteArray &bytes)
@@ -232,13 +227,18 @@ void TLazSerial::giveUp(machine::StallDuring during)
     // so that closing does not wait for it either. Nothing is flushed when
     // the driver holds nothing: on a pseudo-terminal that would throw away
     // what the other side has not read yet, which has gone out already.
-    port_.clear(systemQueue() > 0 ? QSerialPort::AllDirections : QSerialPort::Input);
+    shut(systemQueue() > 0 ? QSerialPort::AllDirections : QSerialPort::Input);
+    fault_ = machine::stalledLineMessage(settings_.device.toStdString(), during);
+}
+
+void TLazSerial::shut(QSerialPort::Directions discard)
+{
+    port_.clear(discard);
     port_.setRequestToSend(false);
     port_.setDataTerminalReady(false);
     port_.close();
     port_.clearError();
     broken_ = false;
-    fault_ = machine::stalledLineMessage(settings_.device.toStdString(), during);
 }
 
 bool TLazSerial::DataAvailable() const

@@ -82,6 +82,8 @@ private:
     qint64 systemQueue() const; // bytes the system took but has not sent
     // The line stalled: discard what is left to send and close the port.
     void giveUp(machine::StallDuring during);
+    // Discards what waits in `discard`, lowers RTS and DTR, closes the port.
+    void shut(QSerialPort::Directions discard);
     void announceData();
     void portError(QSerialPort::SerialPortError error);
     void closeBrokenLine();

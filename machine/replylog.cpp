@@ -35,7 +35,7 @@ QString breakLongLines(const QString &text, qsizetype lineLength)
             if (lineLength >= kLogMaxLineLength && !c.isLowSurrogate()) {
                 if (!changed) {
                     broken.reserve(text.size() + text.size() / kLogMaxLineLength + 1);
-                    broken = text.left(i);
+                    broken.append(QStringView(text).first(i));
                     changed = true;
                 }
                 broken += u'\n';

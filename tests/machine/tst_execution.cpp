@@ -1,6 +1,7 @@
 // START's test programs with the TEXT option, and EXECUTE of job files, on a
 // real serial line.
 
+#include "filebytes.h"
 #include "machinefixture.h"
 
 #include <QFile>
@@ -35,8 +36,7 @@ struct JobFiles {
     QString write(const QByteArray &bytes)
     {
         const QString path = dir.filePath(QStringLiteral("job%1.tavex").arg(++count));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!writeBytes(path, bytes))
             qFatal("cannot write the job file");
         return path;
     }

@@ -3,6 +3,7 @@
 // place kept; and what a hostile line sends (a stream without line end,
 // random bytes) leaves the window answering within a second.
 
+#include "filebytes.h"
 #include "machinefixture.h"
 #include "replylog.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <atomic>
@@ -77,6 +79,7 @@ private slots:
     void readerKeepsTheLineWhileOlderOnesAreDropped();
     void streamWithoutLineEndIsBrokenAndBounded();
     void randomBytesShowAsTheirText();
+    void executeOfAJobLargerThanTheLogKeepsItsEnd();
 };
 
 void LogTest::longTalkKeepsTheNewestLinesAndCountsTheOthers()
@@ -175,6 +178,57 @@ void LogTest::randomBytesShowAsTheirText()
     const QString kept = lines.join(QString());
     QVERIFY(kept.size() > kLogMaxCharacters / 2);
     QVERIFY(whole.endsWith(kept));
+    answers(p);
+}
+
+// EXECUTE of a job whose log line is longer than the whole log keeps: the
+// line goes on on lines of the longest the log keeps, the oldest of them are
+// dropped and counted, and the log ends with the job's last line.
+void LogTest::executeOfAJobLargerThanTheLogKeepsItsEnd()
+{
+    Connected p;
+    // 400,000 numbered lines: 3.2 MB on the wire, 2.8 million characters in
+    // the log line.
+    QByteArray file, text;
+    for (int i = 0; i < 400000; ++i) {
+        const QByteArray line = QByteArray::number(1000000 + i);
+        file += line + '\n';
+        text += line;
+    }
+    QVERIFY(text.size() > kLogMaxCharacters);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.tavex"));
+    QVERIFY(writeBytes(path, file));
+
+    // The machine reads what comes while the program sends.
+    std::atomic<bool> stop{false};
+    std::thread machine([&] {
+        char buffer[65536];
+        while (!stop) {
+            pollfd fd{p.pty.master(), POLLIN, 0};
+            if (::poll(&fd, 1, 20) == 1)
+                (void)::read(p.pty.master(), buffer, sizeof buffer);
+        }
+    });
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    p.dialogs.fileAnswers.push_back(path);
+    click(p.f.ToggleBox1);
+    stop = true;
+    machine.join();
+    QCOMPARE(p.dialogs.errors, QStringList());
+
+    // The note, the job line's last pieces, the empty line after it.
+    QStringList lines = logLines(p);
+    QCOMPARE(lines.takeLast(), QString());
+    const QString note = lines.takeFirst();
+    const qsizetype pieces = (text.size() + kLogMaxLineLength - 1) / kLogMaxLineLength;
+    const qsizetype dropped = pieces - lines.size();
+    QCOMPARE(note, machine::ReplyLog::droppedLinesNote(dropped));
+    for (const QString &line : std::as_const(lines))
+        QVERIFY(line.size() <= kLogMaxLineLength);
+    const QString kept = lines.join(QString());
+    QVERIFY(kept.size() > kLogMaxCharacters / 2);
+    QCOMPARE(kept, QString::fromLatin1(text.mid(dropped * kLogMaxLineLength)));
     answers(p);
 }
 

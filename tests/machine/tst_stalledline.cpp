@@ -3,11 +3,11 @@
 // in the middle of a job, and a device another program holds. The machine is
 // a real pseudo-terminal that the test stops with tcflow(), as CTS held low.
 
+#include "filebytes.h"
 #include "machinefixture.h"
 #include "portmessages.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -54,8 +54,7 @@ struct Job {
             wire += lines.back() + ',';
         }
         path = dir.filePath(QStringLiteral("big.tavex"));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        if (!writeBytes(path, file))
             qFatal("cannot write the job file");
     }
 };
