@@ -24,19 +24,24 @@ std::size_t characterBytes(std::string_view text, std::size_t i)
 
 } // namespace
 
+TextBeginning textBeginning(std::string_view text, std::size_t limit)
+{
+    TextBeginning counted{0, 0};
+    for (std::size_t i = 0; i < text.size(); ++counted.characters) {
+        i += characterBytes(text, i);
+        if (counted.characters < limit)
+            counted.bytes = i;
+    }
+    return counted;
+}
+
 std::string quotedText(std::string_view text)
 {
-    std::size_t characters = 0;
-    std::size_t beginning = 0; // bytes of the first kQuotedCharacters characters
-    for (std::size_t i = 0; i < text.size(); ++characters) {
-        i += characterBytes(text, i);
-        if (characters < kQuotedCharacters)
-            beginning = i;
-    }
-    if (characters <= kQuotedCharacters)
+    const TextBeginning counted = textBeginning(text, kQuotedCharacters);
+    if (counted.characters <= kQuotedCharacters)
         return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, beginning)) + "...\" (" + std::to_string(characters)
-           + " characters)";
+    return "\"" + std::string(text.substr(0, counted.bytes)) + "...\" (" +
+           std::to_string(counted.characters) + " characters)";
 }
 
 } // namespace perciva

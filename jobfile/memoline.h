@@ -13,8 +13,8 @@ namespace perciva::jobfile {
 
 inline constexpr std::size_t kMemoShownCharacters = 4000;
 
-// Characters are UTF-8 code points (a byte that does not continue a sequence
-// counts as one); the beginning never ends inside a character.
+// Characters are counted as in an error box's quote (textBeginning): as the
+// window shows them, and the beginning never ends inside a character.
 std::string memoLine(std::string_view loadText);
 
 } // namespace perciva::jobfile

@@ -44,3 +44,12 @@ TEST(MemoLine, CountsAndCutsWholeCharacters)
     EXPECT_EQ(memoLine(std::string(kMemoShownCharacters + 2, '\xff')),
               std::string(kMemoShownCharacters, '\xff') + "\u2026 (2 characters left out)");
 }
+
+// A stray continuation byte shows as a character of its own (a replacement
+// character), so it counts as one, as in an error box's quote.
+TEST(MemoLine, StrayContinuationBytesCountAsTheyShow)
+{
+    const std::string text = std::string(kMemoShownCharacters, 'x') + "\x80\x80";
+    EXPECT_EQ(memoLine(text),
+              std::string(kMemoShownCharacters, 'x') + "\u2026 (2 characters left out)");
+}
