@@ -181,11 +181,25 @@ qint64 TLazSerial::WriteData(const std::string &bytes)
 
 bool TLazSerial::waitWritten()
 {
-    // Each call returns as soon as the system has taken some of the bytes, so
-    // the bound runs from the last byte taken. It sleeps in poll().
-    while (port_.bytesToWrite() > 0) {
-        if (broken_ || !port_.waitForBytesWritten(machine::kLineStallBoundMs))
+    // The bound runs from the last byte the system took, on our own clock:
+    // a wait may also end early without progress (a write that would have
+    // blocked because the line stopped just then), and that is no stall yet.
+    // Each wait sleeps in poll().
+    using Clock = std::chrono::steady_clock;
+    const auto bound = std::chrono::milliseconds(machine::kLineStallBoundMs);
+    auto lastProgress = Clock::now();
+    qint64 left = port_.bytesToWrite();
+    while (left > 0 && !broken_) {
+        const auto waited = Clock::now() - lastProgress;
+        if (waited >= bound)
             return false;
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(bound - waited);
+        if (!port_.waitForBytesWritten(int(rest.count())) && port_.bytesToWrite() == left)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // no spin on an early end
+        const qint64 now = port_.bytesToWrite();
+        if (now < left)
+            lastProgress = Clock::now();
+        left = now;
     }
     return !broken_;
 }
@@ -277,6 +291,13 @@ void TLazSerial::announceData()
 
 void TLazSerial::portError(QSerialPort::SerialPortError error)
 {
+    // A write that would have blocked (the line stopped between the system
+    // saying it would take bytes and the write) is reported as a resource
+    // error too; the bytes stay queued and the bounded wait judges the line.
+    if (port_.errorString() == qt_error_string(EAGAIN)) {
+        port_.clearError();
+        return;
+    }
     machine::LineFault fault;
     switch (error) {
     case QSerialPort::ResourceError: fault = machine::LineFault::DeviceGone; break;

@@ -152,6 +152,7 @@ private slots:
     void commandOnAStoppedLine();
     void executeStopsWhereTheLineStopped();
     void lineStoppedForLessThanTheBoundDeliversEveryByte();
+    void lineThatStopsAndStartsOftenDeliversEveryByte();
     void disconnectOnAStoppedLine();
     void exitOnAStoppedLine();
     void deviceVanishingDuringExecuteSaysWhereItStopped();
@@ -236,6 +237,44 @@ void StalledLineTest::lineStoppedForLessThanTheBoundDeliversEveryByte()
     QCOMPARE(received.size(), job.wire.size());
     QCOMPARE(received, job.wire);
     QCOMPARE(logText(p), QString::fromLatin1(job.lines.join()));
+}
+
+// A machine that holds the handshake off again and again for a moment, as a
+// busy controller does: the line may stop just after the system said it would
+// take bytes, so a write would block. That is neither a stall nor a lost
+// device: every byte arrives, with no error box.
+void StalledLineTest::lineThatStopsAndStartsOftenDeliversEveryByte()
+{
+    Connected p;
+    Job job(200000);
+    // Each round sends the job through a line that stops and starts every
+    // few hundred microseconds; a write that meets the line just stopping
+    // comes in some of them, not in every one.
+    for (int round = 0; round < 5; ++round) {
+        std::atomic<bool> done{false};
+        std::thread flicker([&] {
+            while (!done) {
+                p.pty.stop();
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+                p.pty.start();
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
+        });
+        QByteArray received;
+        {
+            Machine machine(p.pty, job.wire.size(), [] {});
+            execute(p, job.path);
+            done = true;
+            flicker.join();
+            p.pty.start();
+            received = machine.finish();
+        }
+        received += p.pty.received();
+        QVERIFY2(p.dialogs.errors.isEmpty(), qPrintable(p.dialogs.errors.join('\n')));
+        QVERIFY(p.f.LazCom->Active());
+        QCOMPARE(received.size(), job.wire.size());
+        QCOMPARE(received, job.wire);
+    }
 }
 
 // Nothing is left to send (every write waited until the system took its
