@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
@@ -204,6 +205,12 @@ bool TLazSerial::waitWritten()
     return !broken_;
 }
 
+bool TLazSerial::hungUp() const
+{
+    pollfd line{port_.handle(), POLLIN, 0};
+    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
 qint64 TLazSerial::systemQueue() const
 {
     int queued = 0;
@@ -294,7 +301,9 @@ void TLazSerial::portError(QSerialPort::SerialPortError error)
     // A write that would have blocked (the line stopped between the system
     // saying it would take bytes and the write) is reported as a resource
     // error too; the bytes stay queued and the bounded wait judges the line.
-    if (port_.errorString() == qt_error_string(EAGAIN)) {
+    // A read that found the line hung up may carry the same words (an end of
+    // file leaves errno as it was): the hang-up tells them apart.
+    if (port_.errorString() == qt_error_string(EAGAIN) && !hungUp()) {
         port_.clearError();
         return;
     }

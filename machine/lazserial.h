@@ -80,6 +80,7 @@ private:
     bool waitWritten();
     bool drainSystemQueue();
     qint64 systemQueue() const; // bytes the system took but has not sent
+    bool hungUp() const; // the other end closed, or the device went away
     // The line stalled: discard what is left to send and close the port.
     void giveUp(machine::StallDuring during);
     // Discards what waits in `discard`, lowers RTS and DTR, closes the port.
