@@ -91,6 +91,12 @@ void openRegularFile(QFile &file, const QString &path)
 
 std::string readJobFile(const QString &path)
 {
+    const QByteArray bytes = readJobBytes(path);
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+QByteArray readJobBytes(const QString &path)
+{
     QFile file(path);
     openRegularFile(file, path);
     // Read one byte beyond the limit to tell a large file from one that is
@@ -101,7 +107,7 @@ std::string readJobFile(const QString &path)
     if (bytes.size() > kMaxJobFileBytes)
         fail("Unable to read file", path,
              QStringLiteral("larger than %1 bytes, not a job file").arg(kMaxJobFileBytes));
-    return bytes.toStdString();
+    return bytes;
 }
 
 void writeJobFile(const QString &path, std::string_view bytes)

@@ -2,6 +2,7 @@
 // A job file's bytes on disk, for both editions. Failures raise FileError
 // naming the file and the reason.
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ inline constexpr qint64 kMaxJobFileBytes = 4 * 1024 * 1024;
 // The whole file, as it is on disk. A file that cannot be opened or read, or
 // that is larger than kMaxJobFileBytes, raises FileError.
 std::string readJobFile(const QString &path);
+// The same bytes, as Qt holds them (EXECUTE sends megabytes without copying
+// them once more).
+QByteArray readJobBytes(const QString &path);
 
 // Creates the file or replaces it, but only once the new bytes are completely
 // written: a failed save (no such folder, no permission, a folder in the

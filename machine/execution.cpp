@@ -9,6 +9,9 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace perciva {
 
@@ -44,17 +47,30 @@ void TFrame2::ToggleBox1Click(QObject *)
 
     // The file's bytes as they are (the reading LOAD uses): a line goes out
     // exactly as it is stored.
-    const std::string bytes = jobfile::readJobFile(*chosen);
+    const QByteArray file = jobfile::readJobBytes(*chosen);
+    const std::string_view lines(file.constData(), std::size_t(file.size()));
 
-    // One write of the whole job: the bytes go out as fast as the line takes
-    // them, with one wait bounded by the line's progress.
-    const machine::FramedJob job = machine::frameJobFile(bytes);
-    const qint64 out = LazCom->WriteData(job.bytes);
+    // The job goes out in pieces of whole lines, each framed into the same
+    // buffer and written at once: as fast as the line takes the bytes, with
+    // each wait bounded by the line's progress.
+    std::string piece;
+    qint64 out = 0;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = machine::jobPieceEnd(lines, at);
+        piece.resize(end - at + 1);
+        piece.resize(machine::frameJobFile(lines.substr(at, end - at), piece.data()));
+        const qint64 written = LazCom->WriteData(piece);
+        out += written;
+        if (written < qint64(piece.size()))
+            break;
+        at = end;
+    }
     // The lines that went out; when the line stalled or broke part way, the
     // log says how many did not.
     std::optional<std::string> fault = LazCom->takeFault();
-    const std::size_t sent = fault ? machine::linesOut(job, std::size_t(out)) : job.lineEnds.size();
-    addLogLine(QString::fromStdString(machine::jobLogText(job, sent)));
+    const std::size_t sent =
+        fault ? machine::linesOut(lines, std::size_t(std::max<qint64>(out, 0))) : machine::jobLineCount(lines);
+    addLogLine(QString::fromStdString(machine::jobLogText(lines, sent)));
     if (fault)
         throw SerialError(*fault);
 }

@@ -31,34 +31,13 @@ Tokens textTokens(std::string_view utf8)
     return tokens;
 }
 
-FramedJob frameJob(const std::vector<std::string> &lines)
-{
-    FramedJob job;
-    std::size_t size = 0;
-    for (const std::string &line : lines)
-        size += line.size() + 1;
-    job.bytes.reserve(size);
-    job.lineEnds.reserve(lines.size());
-    for (const std::string &line : lines) {
-        job.bytes += line;
-        job.bytes += ',';
-        job.lineEnds.push_back(job.bytes.size());
-    }
-    return job;
-}
+namespace {
 
-FramedJob frameJobFile(std::string_view file)
+// Calls `line(bytes)` for each line of a job file, in order, until it
+// returns false; `bytes` is the line without its LF or CR LF.
+template <typename Line>
+void forEachLine(std::string_view file, Line line)
 {
-    // One pass over the file into a buffer of its size (plus the last
-    // line's comma): each line's bytes, then its comma in place of its LF
-    // (or CR LF).
-    FramedJob job;
-    // Room for every line's end at once: a file of millions of empty lines
-    // would otherwise move the list over and over.
-    job.lineEnds.reserve(std::size_t(std::count(file.begin(), file.end(), '\n')) + 1);
-    job.bytes.resize(file.size() + 1);
-    char *out = job.bytes.data();
-    std::size_t size = 0;
     std::size_t start = 0;
     while (start < file.size()) {
         const void *lf = std::memchr(file.data() + start, '\n', file.size() - start);
@@ -66,37 +45,90 @@ FramedJob frameJobFile(std::string_view file)
         std::size_t length = end - start;
         if (lf && length > 0 && file[end - 1] == '\r')
             --length;
-        std::memcpy(out + size, file.data() + start, length);
-        size += length;
-        out[size++] = ',';
-        job.lineEnds.push_back(size);
+        if (!line(file.substr(start, length)))
+            return;
         start = lf ? end + 1 : file.size();
     }
-    job.bytes.resize(size);
-    return job;
 }
 
-std::string jobLogText(const FramedJob &job, std::size_t linesSent)
+} // namespace
+
+std::size_t frameJobFile(std::string_view file, char *out)
 {
-    const std::size_t total = job.lineEnds.size();
-    const std::size_t sent = std::min(linesSent, total);
-    std::string text;
-    text.reserve(sent == 0 ? 0 : job.lineEnds[sent - 1]);
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < sent; ++i) {
-        text.append(job.bytes, begin, job.lineEnds[i] - 1 - begin); // without its comma
-        begin = job.lineEnds[i];
+    // Without CR LF (the usual case) the stream is the file with each LF
+    // turned into a comma: one pass over the bytes, however short the
+    // lines. Otherwise line by line.
+    if (file.find("\r\n") == std::string_view::npos) {
+        if (file.empty())
+            return 0;
+        std::transform(file.begin(), file.end(), out, [](char c) { return c == '\n' ? ',' : c; });
+        std::size_t size = file.size();
+        if (file.back() != '\n')
+            out[size++] = ',';
+        return size;
     }
-    if (sent == total)
-        return text;
-    return text + " <<< STOPPED: " + std::to_string(total - sent) + " of " + std::to_string(total) +
-           " lines not sent >>>";
+    std::size_t size = 0;
+    forEachLine(file, [&](std::string_view line) {
+        std::memcpy(out + size, line.data(), line.size());
+        size += line.size();
+        out[size++] = ',';
+        return true;
+    });
+    return size;
 }
 
-std::size_t linesOut(const FramedJob &job, std::size_t bytesOut)
+std::string frameJobFile(std::string_view file)
 {
-    return std::size_t(std::upper_bound(job.lineEnds.begin(), job.lineEnds.end(), bytesOut) -
-                       job.lineEnds.begin());
+    std::string bytes(file.size() + 1, '\0');
+    bytes.resize(frameJobFile(file, bytes.data()));
+    return bytes;
+}
+
+std::size_t jobPieceEnd(std::string_view file, std::size_t start, std::size_t size)
+{
+    if (file.size() - start <= size)
+        return file.size();
+    const std::size_t lastLf = file.rfind('\n', start + size - 1);
+    if (lastLf != std::string_view::npos && lastLf >= start)
+        return lastLf + 1;
+    const std::size_t lf = file.find('\n', start + size);
+    return lf == std::string_view::npos ? file.size() : lf + 1;
+}
+
+std::size_t jobLineCount(std::string_view file)
+{
+    const auto ends = std::size_t(std::count(file.begin(), file.end(), '\n'));
+    return file.empty() || file.back() == '\n' ? ends : ends + 1;
+}
+
+std::size_t linesOut(std::string_view file, std::size_t bytesOut)
+{
+    std::size_t lines = 0, framed = 0;
+    forEachLine(file, [&](std::string_view line) {
+        framed += line.size() + 1;
+        if (framed > bytesOut)
+            return false;
+        ++lines;
+        return true;
+    });
+    return lines;
+}
+
+std::string jobLogText(std::string_view file, std::size_t linesSent)
+{
+    std::string text;
+    text.reserve(file.size());
+    std::size_t lines = 0;
+    forEachLine(file, [&](std::string_view line) {
+        if (lines < linesSent)
+            text.append(line);
+        ++lines;
+        return true;
+    });
+    if (linesSent >= lines)
+        return text;
+    return text + " <<< STOPPED: " + std::to_string(lines - linesSent) + " of " + std::to_string(lines) +
+           " lines not sent >>>";
 }
 
 } // namespace perciva::machine

@@ -23,26 +23,32 @@ std::string frameTokens(const Tokens &tokens);
 // as a token of its own.
 Tokens textTokens(std::string_view utf8);
 
-// EXECUTE: every line of a job as one token, in file order, in one stream
-// of bytes, with where each line's comma ends so that the lines that went
-// out can be counted when the line stops part way.
-struct FramedJob {
-    std::string bytes;
-    std::vector<std::size_t> lineEnds; // just past each line's comma
-};
-FramedJob frameJob(const std::vector<std::string> &lines);
-// The same from a job file's bytes: lines end at LF, a CR before the LF is
-// not part of the line, and a last line without LF counts; a file that ends
-// with LF has no empty line after it.
-FramedJob frameJobFile(std::string_view file);
+// EXECUTE: every line of a job file as one token, in file order, in one
+// stream of bytes. Lines end at LF, a CR before the LF is not part of the
+// line, and a last line without LF counts; a file that ends with LF has no
+// empty line after it. The stream is written to `out`, which has room for
+// file.size() + 1 bytes (each line end becomes a comma, and a last line
+// without LF gets one); returns how many bytes it holds.
+std::size_t frameJobFile(std::string_view file, char *out);
+std::string frameJobFile(std::string_view file);
 
-// EXECUTE's line in the log: the job's first `linesSent` lines, back to
-// back, then, when the line stopped part way, a mark with the count of lines
-// not sent.
-std::string jobLogText(const FramedJob &job, std::size_t linesSent);
+// EXECUTE sends a job in pieces of whole lines, framed one at a time into
+// one buffer: about kJobPieceBytes each, a longer line alone. Returns where
+// the piece that begins at `start` ends (just past its last LF, or at the
+// end of the file).
+inline constexpr std::size_t kJobPieceBytes = 64 * 1024;
+std::size_t jobPieceEnd(std::string_view file, std::size_t start, std::size_t size = kJobPieceBytes);
+
+// How many lines the job file holds.
+std::size_t jobLineCount(std::string_view file);
 
 // How many whole lines (each with its comma) the first `bytesOut` bytes of
-// the job hold.
-std::size_t linesOut(const FramedJob &job, std::size_t bytesOut);
+// the file's stream hold.
+std::size_t linesOut(std::string_view file, std::size_t bytesOut);
+
+// EXECUTE's line in the log: the file's first `linesSent` lines, back to
+// back, then, when the line stopped part way, a mark with the count of lines
+// not sent.
+std::string jobLogText(std::string_view file, std::size_t linesSent);
 
 } // namespace perciva::machine

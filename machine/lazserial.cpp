@@ -146,7 +146,7 @@ void TLazSerial::Close()
 {
     if (!port_.isOpen())
         return;
-    if (!broken_ && !(waitWritten() && drainSystemQueue()) && !broken_) {
+    if (!broken_ && !drainSystemQueue()) {
         giveUp(machine::StallDuring::Closing);
         return;
     }
@@ -160,49 +160,65 @@ void TLazSerial::Close()
 
 qint64 TLazSerial::WriteData(const QByteArray &bytes)
 {
-    if (!port_.isOpen() || broken_ || bytes.isEmpty())
-        return 0;
-    const qint64 queuedBefore = port_.bytesToWrite();
-    port_.write(bytes);
-    // Block until the system has taken everything. Input that arrives
-    // meanwhile is only announced: its event runs once the handler is done.
-    if (waitWritten())
-        return bytes.size();
-    const qint64 notTaken = port_.bytesToWrite() - queuedBefore;
-    const qint64 notSent = std::max<qint64>(0, notTaken) + systemQueue();
-    if (!broken_)
-        giveUp(machine::StallDuring::Sending);
-    return std::clamp<qint64>(bytes.size() - notSent, 0, bytes.size());
+    return WriteData(bytes.constData(), bytes.size());
 }
 
 qint64 TLazSerial::WriteData(const std::string &bytes)
 {
-    return WriteData(QByteArray(bytes.data(), qsizetype(bytes.size())));
+    return WriteData(bytes.data(), qint64(bytes.size()));
 }
 
-bool TLazSerial::waitWritten()
+qint64 TLazSerial::WriteData(const char *bytes, qint64 size)
 {
-    // The bound runs from the last byte the system took, on our own clock:
-    // a wait may also end early without progress (a write that would have
-    // blocked because the line stopped just then), and that is no stall yet.
-    // Each wait sleeps in poll().
+    if (!port_.isOpen() || broken_ || size <= 0)
+        return 0;
+    // Straight to the device, as much at a time as the system takes, asleep
+    // in poll() in between: Qt's write buffer stays empty, so nothing of ours
+    // is left behind in it. Input that arrives meanwhile goes into Qt's read
+    // buffer and is only announced: its event runs once the handler is done.
+    //
+    // The bound runs from the last byte the system took, on our own clock.
     using Clock = std::chrono::steady_clock;
     const auto bound = std::chrono::milliseconds(machine::kLineStallBoundMs);
+    const int line = port_.handle();
     auto lastProgress = Clock::now();
-    qint64 left = port_.bytesToWrite();
-    while (left > 0 && !broken_) {
+    qint64 taken = 0;
+    while (taken < size && !broken_) {
         const auto waited = Clock::now() - lastProgress;
-        if (waited >= bound)
-            return false;
+        if (waited >= bound) {
+            const qint64 notSent = size - taken + systemQueue();
+            giveUp(machine::StallDuring::Sending);
+            return size - notSent;
+        }
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(bound - waited);
-        if (!port_.waitForBytesWritten(int(rest.count())) && port_.bytesToWrite() == left)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // no spin on an early end
-        const qint64 now = port_.bytesToWrite();
-        if (now < left)
+        pollfd ready{line, POLLIN | POLLOUT, 0};
+        if (::poll(&ready, 1, int(rest.count())) <= 0)
+            continue; // the bound ran out, or a signal came
+        if (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            lineBroke(machine::LineFault::DeviceGone);
+            break;
+        }
+        if (ready.revents & POLLIN)
+            port_.waitForReadyRead(0); // Qt takes the input
+        if (!(ready.revents & POLLOUT))
+            continue;
+        const ssize_t n = ::write(line, bytes + taken, std::size_t(size - taken));
+        if (n > 0) {
+            taken += n;
             lastProgress = Clock::now();
-        left = now;
+        } else if (n < 0 && errno == EAGAIN) {
+            // The line stopped between poll() saying it would take bytes and
+            // the write: not lost yet, and no spin while it stays so.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (n < 0 && errno != EINTR) {
+            lineBroke(errno == EIO || errno == ENXIO || errno == ENODEV ? machine::LineFault::DeviceGone
+                                                                          : machine::LineFault::WriteFailed);
+        }
     }
-    return !broken_;
+    if (taken == size)
+        return size;
+    // The line broke: bytes the system took but has not sent do not count.
+    return taken - systemQueue();
 }
 
 bool TLazSerial::hungUp() const
@@ -298,11 +314,9 @@ void TLazSerial::announceData()
 
 void TLazSerial::portError(QSerialPort::SerialPortError error)
 {
-    // A write that would have blocked (the line stopped between the system
-    // saying it would take bytes and the write) is reported as a resource
-    // error too; the bytes stay queued and the bounded wait judges the line.
-    // A read that found the line hung up may carry the same words (an end of
-    // file leaves errno as it was): the hang-up tells them apart.
+    // A read that found nothing to read is reported as a resource error
+    // with a would-block's words; so is a read that found the line hung up
+    // (an end of file leaves errno as it was): the hang-up tells them apart.
     if (port_.errorString() == qt_error_string(EAGAIN) && !hungUp()) {
         port_.clearError();
         return;
@@ -314,6 +328,11 @@ void TLazSerial::portError(QSerialPort::SerialPortError error)
     case QSerialPort::WriteError: fault = machine::LineFault::WriteFailed; break;
     default: return; // refused modem lines, timeouts: the line still works
     }
+    lineBroke(fault);
+}
+
+void TLazSerial::lineBroke(machine::LineFault fault)
+{
     if (!port_.isOpen() || broken_)
         return;
     // Qt keeps reporting the failed read while the port stays open: take the

@@ -55,9 +55,12 @@ public:
     void Close();
 
     // Returns how many of the bytes went out: all of them, unless the line
-    // stalled or broke during the write (then a fault is left, and bytes the
-    // system took but had not sent yet do not count). 0 when the port is
-    // closed.
+    // stalled or broke during the write. Then a fault is left, and bytes the
+    // system took but had not sent yet do not count, including those of
+    // earlier writes: the count is below zero when some of those were still
+    // waiting (so that the counts of several writes add up). 0 when the
+    // port is closed.
+    qint64 WriteData(const char *bytes, qint64 size);
     qint64 WriteData(const QByteArray &bytes);
     qint64 WriteData(const std::string &bytes);
     bool DataAvailable() const;
@@ -75,9 +78,8 @@ signals:
     void OnRxData();
 
 private:
-    // The waits, bounded by the line's progress. False when the line stalled
-    // or broke.
-    bool waitWritten();
+    // The drain on closing, bounded by the line's progress. False when the
+    // line stalled.
     bool drainSystemQueue();
     qint64 systemQueue() const; // bytes the system took but has not sent
     bool hungUp() const; // the other end closed, or the device went away
@@ -87,6 +89,9 @@ private:
     void shut(QSerialPort::Directions discard);
     void announceData();
     void portError(QSerialPort::SerialPortError error);
+    // The line failed: keep the first fault, close the port at the next turn
+    // of the event loop.
+    void lineBroke(machine::LineFault fault);
     void closeBrokenLine();
 
     SerialSettings settings_;

@@ -34,25 +34,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(oneByOne == wire);
 
     // What EXECUTE really sends: the job framed straight from the file's
-    // bytes, the same stream, with each line's end where its comma is; the
-    // log line of a stream cut anywhere holds the whole lines before the cut.
-    const machine::FramedJob job = machine::frameJobFile(bytes);
-    FUZZ_CHECK(job.bytes == wire);
-    FUZZ_CHECK(job.lineEnds.size() == lines.size());
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        end += lines[i].size() + 1;
-        FUZZ_CHECK(job.lineEnds[i] == end);
+    // bytes, a piece of whole lines at a time (pieces as small as the input
+    // asks), the same stream; the lines a stream cut anywhere holds, and the
+    // log line of that cut.
+    FUZZ_CHECK(machine::frameJobFile(bytes) == wire);
+    FUZZ_CHECK(machine::jobLineCount(bytes) == lines.size());
+    const std::size_t pieceSize = size == 0 ? 1 : 1 + data[size - 1] % 16;
+    std::string pieces;
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t end = machine::jobPieceEnd(bytes, at, pieceSize);
+        FUZZ_CHECK(end > at && end <= size);
+        FUZZ_CHECK(end == size || bytes[end - 1] == '\n');
+        pieces += machine::frameJobFile(bytes.substr(at, end - at));
+        at = end;
     }
+    FUZZ_CHECK(pieces == wire);
     const std::size_t cut = size == 0 ? 0 : data[0] * wire.size() / 255;
-    const std::size_t sent = machine::linesOut(job, cut);
+    const std::size_t sent = machine::linesOut(bytes, cut);
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < sent; ++i)
+        end += lines[i].size() + 1;
     FUZZ_CHECK(sent <= lines.size());
-    FUZZ_CHECK(sent == 0 || job.lineEnds[sent - 1] <= cut);
-    FUZZ_CHECK(sent == lines.size() || job.lineEnds[sent] > cut);
+    FUZZ_CHECK(end <= cut);
+    FUZZ_CHECK(sent == lines.size() || end + lines[sent].size() + 1 > cut);
     std::string joined;
     for (std::size_t i = 0; i < sent; ++i)
         joined += lines[i];
-    const std::string logLine = machine::jobLogText(job, sent);
+    const std::string logLine = machine::jobLogText(bytes, sent);
     FUZZ_CHECK(logLine.starts_with(joined));
     FUZZ_CHECK((logLine == joined) == (sent == lines.size()));
 

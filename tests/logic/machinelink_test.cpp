@@ -160,21 +160,26 @@ TEST(LostLine, NamesTheDeviceAndTheWayBack)
 
 // EXECUTE: the job's lines in one stream, and the lines a prefix of it holds.
 
-TEST(FramedJob, OneTokenPerLineAndWhereEachEnds)
+TEST(FramedJob, OneTokenPerLine)
 {
-    const FramedJob job = frameJob({"10", "", ",", "---"});
-    EXPECT_EQ(job.bytes, "10,,,,---,");
-    EXPECT_EQ(job.lineEnds, (std::vector<std::size_t>{3, 4, 6, 10}));
-    EXPECT_EQ(frameJob({}).bytes, "");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"10\n\n,\n---\n", "10,,,,---,"}, {"1\n2", "1,2,"},    {"a\r\n\r\nb\r\n", "a,,b,"},
+        {"a\rb\n", "a\rb,"},              {"\r", "\r,"},       {"\n", ","},
+        {"", ""}};
+    for (const auto &[file, wire] : cases) {
+        EXPECT_EQ(frameJobFile(file), wire) << file;
+        std::string out(file.size() + 1, '?'); // the room the caller gives
+        EXPECT_EQ(std::string(out.data(), frameJobFile(file, out.data())), wire) << file;
+    }
 }
 
 TEST(FramedJob, LinesOutCountsWholeLinesOnly)
 {
-    const FramedJob job = frameJob({"10", "", ",", "---"});
+    const std::string file = "10\n\n,\n---\n"; // "10,,,,---,"
     const std::vector<std::pair<std::size_t, std::size_t>> cases{
         {0, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {9, 3}, {10, 4}, {99, 4}};
     for (const auto &[bytes, lines] : cases)
-        EXPECT_EQ(linesOut(job, bytes), lines) << bytes << " bytes";
+        EXPECT_EQ(linesOut(file, bytes), lines) << bytes << " bytes";
 }
 
 // A job file's bytes: the same lines as the job reader splits them.
@@ -182,20 +187,52 @@ TEST(FramedJob, FromTheFileAsTheReaderSplitsIt)
 {
     for (const std::string file : {"10\n20\n", "a\r\n\r\n\xff\n\nb\r\n", "1\n2", ",\n\r\n",
                                    "a\rb\n", "\n", "", "\r"}) {
-        const FramedJob fromFile = frameJobFile(file);
-        const FramedJob fromLines = frameJob(perciva::jobfile::splitLines(file));
-        EXPECT_EQ(fromFile.bytes, fromLines.bytes) << file;
-        EXPECT_EQ(fromFile.lineEnds, fromLines.lineEnds) << file;
+        const Tokens lines = perciva::jobfile::splitLines(file);
+        EXPECT_EQ(frameJobFile(file), frameTokens(lines)) << file;
+        EXPECT_EQ(jobLineCount(file), lines.size()) << file;
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            end += lines[i].size() + 1;
+            EXPECT_EQ(linesOut(file, end), i + 1) << file;
+            EXPECT_EQ(linesOut(file, end - 1), i) << file;
+        }
+    }
+}
+
+// EXECUTE frames a large job a piece of whole lines at a time: the pieces
+// framed one by one make the same stream.
+TEST(FramedJob, PiecesOfWholeLinesMakeTheSameStream)
+{
+    const std::string longLine(50, 'x');
+    for (const std::string &file : std::vector<std::string>{"10\n20\n30\n", "1\r\n22\r\n333\r\n4444",
+                                                             "a\n" + longLine + "\nb\n", longLine,
+                                                             "\n\n\n\n\n\n", ""}) {
+        for (const std::size_t size : {1, 3, 8, 1000}) {
+            std::string pieces;
+            for (std::size_t at = 0; at < file.size();) {
+                const std::size_t end = jobPieceEnd(file, at, size);
+                ASSERT_GT(end, at) << file;
+                ASSERT_LE(end, file.size()) << file;
+                const std::string_view piece = std::string_view(file).substr(at, end - at);
+                // Whole lines, of about the size asked, a longer line alone.
+                EXPECT_TRUE(end == file.size() || piece.back() == '\n') << file << " " << size;
+                EXPECT_TRUE(piece.size() <= size || piece.find('\n') >= piece.size() - 1)
+                    << file << " " << size;
+                pieces += frameJobFile(piece);
+                at = end;
+            }
+            EXPECT_EQ(pieces, frameJobFile(file)) << file << " " << size;
+        }
     }
 }
 
 TEST(JobLog, TheLinesThatWentOutThenTheMark)
 {
-    const FramedJob job = frameJob({"10", ",", "30"});
-    EXPECT_EQ(jobLogText(job, 3), "10,30");
-    EXPECT_EQ(jobLogText(job, 1), "10 <<< STOPPED: 2 of 3 lines not sent >>>");
-    EXPECT_EQ(jobLogText(job, 0), " <<< STOPPED: 3 of 3 lines not sent >>>");
-    EXPECT_EQ(jobLogText(frameJob({}), 0), "");
+    const std::string file = "10\n,\r\n30";
+    EXPECT_EQ(jobLogText(file, 3), "10,30");
+    EXPECT_EQ(jobLogText(file, 1), "10 <<< STOPPED: 2 of 3 lines not sent >>>");
+    EXPECT_EQ(jobLogText(file, 0), " <<< STOPPED: 3 of 3 lines not sent >>>");
+    EXPECT_EQ(jobLogText("", 0), "");
 }
 
 TEST(StalledLine, SaysWhatToCheckAndTheWayBack)
