@@ -7,6 +7,7 @@
 #include <QStyleOption>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <utility>
 
 namespace perciva {
 
@@ -60,17 +61,37 @@ void TPanel::mousePressEvent(QMouseEvent *event)
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
+QImage &TImage::picture()
+{
+    return const_cast<QImage &>(std::as_const(*this).picture());
+}
+
+const QImage &TImage::picture() const
+{
+    if (source_)
+        picture_ = std::exchange(source_, nullptr)();
+    return picture_;
+}
+
 void TImage::setPicture(const QImage &image)
 {
+    source_ = nullptr;
     picture_ = image;
+    update();
+}
+
+void TImage::setPicture(std::function<QImage()> source)
+{
+    source_ = std::move(source);
+    picture_ = QImage();
     update();
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!picture_.isNull())
-        painter.drawImage(0, 0, picture_);
+    if (const QImage &image = picture(); !image.isNull())
+        painter.drawImage(0, 0, image);
     if (hasFocus()) {
         QStyleOptionFocusRect frame;
         frame.initFrom(this);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <functional>
 #include <QLabel>
 #include <QGroupBox>
 #include <QWidget>
@@ -53,9 +54,12 @@ public:
 
     // The picture, drawn from the top-left corner at its own size and
     // clipped by the control. It persists between drawings.
-    QImage &picture() { return picture_; }
-    const QImage &picture() const { return picture_; }
+    QImage &picture();
+    const QImage &picture() const;
     void setPicture(const QImage &image);
+    // A picture read only when it is first drawn or asked for: one on a tab
+    // that is not shown at start costs the start nothing.
+    void setPicture(std::function<QImage()> source);
 
 signals:
     void clicked();
@@ -71,7 +75,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> source_;
     bool pressed_ = false;
 };
 

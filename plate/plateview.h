@@ -34,7 +34,7 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     f.Image1 = new TImage(box);
     f.Image1->setObjectName(QStringLiteral("Image1"));
     f.Image1->setGeometry(places.image1.x(), places.image1.y(), 186, 120);
-    f.Image1->setPicture(logoPicture());
+    f.Image1->setPicture(&logoPicture); // read once the SLICER tab shows
     f.Image1->setCursor(Qt::PointingHandCursor);
     f.Shape1 = workAreaShape(box, plateCorner);
     f.Z = label(box, "Z", QStringLiteral("Z (mm)"), 656, 463);

@@ -28,6 +28,7 @@ private slots:
     void layout_data();
     void layout();
     void startState();
+    void logoShowsOnTheSlicerTab();
     void verticalTrackBarHasItsMinimumAtTheTop();
     void groupBoxesShowTheirControlsWhole();
     void circleIsDrawnUnderTheTrackBars();
@@ -185,6 +186,25 @@ void FrameTest::startState()
         QCOMPARE(button->property("Tag").toInt(), tag);
     QCOMPARE(f.Panel2->geometry().united(f.Panel1->geometry()), f.Panel2->geometry());
     QCOMPARE(f.OpenDialog1.filter, QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex"));
+}
+
+// The logo is read when it is first drawn; the SLICER tab shows it.
+void FrameTest::logoShowsOnTheSlicerTab()
+{
+    Program p;
+    p.form.show();
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+    const QImage shown = p.f.Image1->grab().toImage();
+    const QImage logo = p.f.Image1->picture().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            if (qAlpha(logo.pixel(x, y)) == 255 && x < shown.width() && y < shown.height()) {
+                QCOMPARE(qGray(shown.pixel(x, y)), qGray(logo.pixel(x, y)));
+                ++opaque;
+            }
+    QVERIFY(opaque > 100);
 }
 
 void FrameTest::verticalTrackBarHasItsMinimumAtTheTop()
