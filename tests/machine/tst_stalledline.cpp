@@ -153,6 +153,7 @@ private slots:
     void executeStopsWhereTheLineStopped();
     void lineStoppedForLessThanTheBoundDeliversEveryByte();
     void lineThatStopsAndStartsOftenDeliversEveryByte();
+    void machineTalksWhileTheLineIsHeld();
     void disconnectOnAStoppedLine();
     void exitOnAStoppedLine();
     void deviceVanishingDuringExecuteSaysWhereItStopped();
@@ -275,6 +276,53 @@ void StalledLineTest::lineThatStopsAndStartsOftenDeliversEveryByte()
         QCOMPARE(received.size(), job.wire.size());
         QCOMPARE(received, job.wire);
     }
+}
+
+// The machine holds the line part way through a job and talks meanwhile,
+// more than the system buffers (a controller reporting that it is busy,
+// again and again): the program keeps taking what it says while it waits,
+// so the machine can say it all and let the line go on. The job goes out
+// whole, and what the machine said comes after the job's line in the log.
+void StalledLineTest::machineTalksWhileTheLineIsHeld()
+{
+    Connected p;
+    Job job(200000);
+    QByteArray talk;
+    while (talk.size() < 128 * 1024)
+        talk += "busy: the spindle is still warming up\r\n";
+    std::thread machineTalks;
+    std::atomic<bool> saidItAll{false};
+    QByteArray received;
+    {
+        Machine machine(p.pty, 300000, [&] {
+            p.pty.stop();
+            machineTalks = std::thread([&] {
+                // Says everything, as fast as the program takes it, then lets
+                // the line go on; gives up after twice the bound.
+                const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kBound);
+                qsizetype at = 0;
+                while (at < talk.size() && std::chrono::steady_clock::now() < end) {
+                    const ssize_t n = ::write(p.pty.master(), talk.constData() + at, size_t(talk.size() - at));
+                    if (n > 0)
+                        at += n;
+                    else
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                saidItAll = at == talk.size();
+                p.pty.start();
+            });
+        });
+        execute(p, job.path);
+        received = machine.finish();
+    }
+    machineTalks.join();
+    QVERIFY(saidItAll);
+    received += p.pty.received();
+    QCOMPARE(p.dialogs.errors, QStringList());
+    QCOMPARE(received, job.wire);
+    const QString said = QString::fromLatin1(talk).remove(u'\r');
+    QTRY_COMPARE(logText(p), QString::fromLatin1(job.lines.join()) + QString(said).remove(u'\n'));
+    QVERIFY(p.f.Memo2->toPlainText().endsWith(u'\n' + said));
 }
 
 // Nothing is left to send (every write waited until the system took its
