@@ -63,4 +63,13 @@ void describePlateView(Frame &f)
 void watchShapes(QWidget *owner, std::initializer_list<QWidget *> shapes,
                  std::function<void()> describe);
 
+// The plate view described now, and again whenever one of `shapes` moves,
+// resizes, shows or hides.
+template <class Frame>
+void keepPlateViewDescribed(Frame &f, std::initializer_list<QWidget *> shapes)
+{
+    describePlateView(f);
+    watchShapes(&f, shapes, [&f] { describePlateView(f); });
+}
+
 } // namespace perciva::accessibility

@@ -126,8 +126,7 @@ void makeAccessible(TFrame2 &f)
     f.Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     f.Memo2->setTabChangesFocus(true);
     new CoveredPad(f);
-    describePlateView(f);
-    watchShapes(&f, {f.Shape1, f.trou1, f.trou2, f.Shape3}, [&f] { describePlateView(f); });
+    keepPlateViewDescribed(f, {f.Shape1, f.trou1, f.trou2, f.Shape3});
 }
 
 } // namespace perciva::accessibility

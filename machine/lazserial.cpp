@@ -158,19 +158,10 @@ void TLazSerial::Close()
     shut(QSerialPort::Input);
 }
 
-qint64 TLazSerial::WriteData(const QByteArray &bytes)
+qint64 TLazSerial::WriteData(std::string_view bytes)
 {
-    return WriteData(bytes.constData(), bytes.size());
-}
-
-qint64 TLazSerial::WriteData(const std::string &bytes)
-{
-    return WriteData(bytes.data(), qint64(bytes.size()));
-}
-
-qint64 TLazSerial::WriteData(const char *bytes, qint64 size)
-{
-    if (!port_.isOpen() || broken_ || size <= 0)
+    const auto size = qint64(bytes.size());
+    if (!port_.isOpen() || broken_ || size == 0)
         return 0;
     // Straight to the device, as much at a time as the system takes, asleep
     // in poll() in between: Qt's write buffer stays empty, so nothing of ours
@@ -186,9 +177,9 @@ qint64 TLazSerial::WriteData(const char *bytes, qint64 size)
     while (taken < size && !broken_) {
         const auto waited = Clock::now() - lastProgress;
         if (waited >= bound) {
-            const qint64 notSent = size - taken + systemQueue();
+            const qint64 out = taken - systemQueue(); // before giving up flushes the queue
             giveUp(machine::StallDuring::Sending);
-            return size - notSent;
+            return out;
         }
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(bound - waited);
         pollfd ready{line, POLLIN | POLLOUT, 0};
@@ -202,7 +193,7 @@ qint64 TLazSerial::WriteData(const char *bytes, qint64 size)
             port_.waitForReadyRead(0); // Qt takes the input
         if (!(ready.revents & POLLOUT))
             continue;
-        const ssize_t n = ::write(line, bytes + taken, std::size_t(size - taken));
+        const ssize_t n = ::write(line, bytes.data() + taken, std::size_t(size - taken));
         if (n > 0) {
             taken += n;
             lastProgress = Clock::now();

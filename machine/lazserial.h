@@ -27,6 +27,7 @@
 #include <QSerialPort>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace perciva {
@@ -60,9 +61,7 @@ public:
     // earlier writes: the count is below zero when some of those were still
     // waiting (so that the counts of several writes add up). 0 when the
     // port is closed.
-    qint64 WriteData(const char *bytes, qint64 size);
-    qint64 WriteData(const QByteArray &bytes);
-    qint64 WriteData(const std::string &bytes);
+    qint64 WriteData(std::string_view bytes);
     bool DataAvailable() const;
     QByteArray ReadData();
 

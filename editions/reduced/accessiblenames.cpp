@@ -46,8 +46,7 @@ void makeAccessible(TFrame2 &f)
     orderTabs(f);
     pressButtonsOnEnter(&f);
     f.Image1->setFocusPolicy(Qt::TabFocus);
-    describePlateView(f);
-    watchShapes(&f, {f.Shape1, f.trou1, f.trou2}, [&f] { describePlateView(f); });
+    keepPlateViewDescribed(f, {f.Shape1, f.trou1, f.trou2});
 }
 
 } // namespace perciva::accessibility

@@ -12,6 +12,9 @@
 #include <QByteArray>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QCoreApplication>
 #include <QTest>
 
 namespace perciva::testing {
@@ -37,6 +40,20 @@ inline void connectTo(Program &p, const QString &device)
 {
     p.dialogs.portAnswers.push_back(settingsFor(device));
     click(p.f.Button8);
+}
+
+// EXIT on the SLICER tab, pressed from inside the event loop as a person
+// presses it: true when it ended the loop within `boundMs` (otherwise the
+// loop is ended as failed).
+inline bool exitEndsTheEventLoop(Program &p, int boundMs)
+{
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    QTimer::singleShot(0, p.f.SpeedButton4, [&p] { click(p.f.SpeedButton4); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(boundMs);
+    return QCoreApplication::exec() == 0;
 }
 
 // The program on the CONTROL tab, connected to a fresh pseudo-terminal.

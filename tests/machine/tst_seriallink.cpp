@@ -84,6 +84,16 @@ void replyAndWait(Connected &p, const QByteArray &bytes)
     QTRY_VERIFY(p.f.Button9->isEnabled());
 }
 
+// READY as an ordinary user presses it: root may open any device, even one
+// without access rights for it or held for exclusive use by another program.
+void connectAsOrdinaryUser(Program &p, const QString &device)
+{
+    const uid_t user = ::geteuid();
+    QVERIFY(user != 0 || ::seteuid(65534) == 0);
+    connectTo(p, device);
+    QVERIFY(user != 0 || ::seteuid(0) == 0);
+}
+
 } // namespace
 
 void SerialLinkTest::connectOpensWithTheChosenSettings_data()
@@ -196,14 +206,7 @@ void SerialLinkTest::permissionDeniedTellsHowToGetAccess()
     Pty pty;
     QVERIFY(::chmod(QFile::encodeName(pty.path).constData(), 0) == 0);
     Program p;
-    p.dialogs.portAnswers.push_back(settingsFor(pty.path));
-    {
-        // Root may open anything: connect as an ordinary user would.
-        const uid_t user = ::geteuid();
-        QVERIFY(user != 0 || ::seteuid(65534) == 0);
-        click(p.f.Button8);
-        QVERIFY(user != 0 || ::seteuid(0) == 0);
-    }
+    connectAsOrdinaryUser(p, pty.path);
     QCOMPARE(p.dialogs.errors.size(), 1);
     const QStringList lines = p.dialogs.errors[0].split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
@@ -250,15 +253,7 @@ void SerialLinkTest::busyDeviceSaysWhoHoldsIt()
             ::close(monitor);
     });
     Program p;
-    p.dialogs.portAnswers.push_back(settingsFor(pty.path));
-    {
-        // Root may open a device held for exclusive use: connect as an
-        // ordinary user would.
-        const uid_t user = ::geteuid();
-        QVERIFY(user != 0 || ::seteuid(65534) == 0);
-        click(p.f.Button8);
-        QVERIFY(user != 0 || ::seteuid(0) == 0);
-    }
+    connectAsOrdinaryUser(p, pty.path);
     QCOMPARE(p.dialogs.errors.size(), 1);
     QCOMPARE(p.dialogs.errors[0].split(QLatin1Char('\n')),
              (QStringList{"Could not open device " + pty.path, secondLine}));
@@ -459,14 +454,7 @@ void SerialLinkTest::exitWithThePortOpenEndsTheProgramAndClosesThePort()
         connectTo(p, pty.path);
         QVERIFY(p.f.LazCom->Active());
         pty.closeSlave();
-        p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-        QTimer::singleShot(0, p.f.SpeedButton4, [&] { click(p.f.SpeedButton4); });
-        // If EXIT did not end the event loop, this ends the test as failed.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-        guard.start(60000);
-        ended = QCoreApplication::exec() == 0;
+        ended = exitEndsTheEventLoop(p, 60000);
         // EXIT closes the port itself, so that a stalled line can still be
         // told of while the window is there.
         QVERIFY(!p.f.LazCom->Active());

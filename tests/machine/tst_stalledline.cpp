@@ -348,13 +348,7 @@ void StalledLineTest::exitOnAStoppedLine()
     connectTo(p, pty.path);
     click(p.f.Button2);
     pty.stop();
-    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-    QTimer::singleShot(0, p.f.SpeedButton4, [&] { click(p.f.SpeedButton4); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    guard.start(kBound + 1000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(exitEndsTheEventLoop(p, kBound + 1000));
     QCOMPARE(p.dialogs.errors, QStringList());
     QVERIFY(!p.f.LazCom->Active());
     QCOMPARE(pty.received(), QByteArray("z,5,"));
