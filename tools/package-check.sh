@@ -3,9 +3,9 @@
 #     bash tools/package-check.sh [BUILD]     (default build/test-full)
 # Stages `cmake --install` in a temporary DESTDIR, validates the desktop entry
 # and the metainfo, checks that the logo leads to the installed guide, builds
-# the package, unpacks it and starts that copy of perciva in a real X server,
-# runs lintian (errors fail, warnings are shown) and installs and removes the
-# package in a scratch dpkg root.
+# the package, unpacks it and starts that copy of perciva in a real X server
+# with a session bus, runs lintian (errors fail, warnings are shown) and
+# installs and removes the package in a scratch dpkg root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/test-full}")
@@ -68,7 +68,9 @@ check_tree "$work/unpacked"
 for program in perciva perciva-machine-sim; do
   file -b "$work/unpacked/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
-xvfb-run -a -s "-screen 0 1600x1000x24" /usr/bin/python3 "$source_dir/tests/smoke/smoke.py" \
+# In a desktop session, with a session bus of its own, as the smoke test.
+xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- \
+  /usr/bin/python3 "$source_dir/tests/smoke/smoke.py" \
   "$work/unpacked/usr/bin/perciva" "$work/packaged-smoke.png" || fail "the packaged program"
 
 step "lintian"

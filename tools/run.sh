@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 edition="${1:-full}"
-bash tools/setup.sh
+bash tools/setup.sh run # the build and the program's needs, no test tool
 cmake -S . -B "build/$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "build/$edition" --target perciva
 exec "build/$edition/perciva"

@@ -1,19 +1,57 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build and the tests need and the
-# machine lacks. Runs as root, or through sudo.
+# Installs, with apt-get, what the machine lacks of one of two sets:
+#   bash tools/setup.sh run     building and starting perciva (tools/run.sh)
+#   bash tools/setup.sh test    that and the test tools (tools/test.sh; also
+#                               with no argument)
+#   bash tools/setup.sh check   fails if the run set, installed on a machine
+#                               that has nothing yet, would bring a test tool
+# Runs as root, or through sudo.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
+# The compiler, the build tools and Qt with its OpenGL headers, which Qt's
+# CMake files look for.
+run_packages=(
+  g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
+)
+# Only what the tests, the benchmarks, the fuzzing and the package checks use.
+# python3 and fonts-dejavu-core, which they use too, come with the run set
+# (through Qt's Vulkan headers and fontconfig).
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth python3 python3-xlib dbus-daemon
+  xvfb xauth python3-xlib dbus-daemon
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-  fonts-noto-core fonts-dejavu-core
+  fonts-noto-core
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   g++-mingw-w64-x86-64
 )
+
+# The packages apt-get would install for "$@" on a machine with nothing
+# installed (a simulation against an empty package status: no root, no
+# network, only the package lists apt already has).
+bare_install() {
+  apt-get -s -o Dir::State::status=/dev/null install --no-install-recommends "$@" \
+    | awk '/^Inst /{print $2}'
+}
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  check)
+    installs=$(bare_install "${run_packages[@]}")
+    for p in "${run_packages[@]}"; do
+      grep -qx "$p" <<<"$installs" || { echo "setup check: apt-get would not install $p" >&2; exit 1; }
+    done
+    tools=$(grep -Fx -f <(printf '%s\n' "${test_packages[@]}") <<<"$installs" || true)
+    if [ -n "$tools" ]; then
+      echo "setup check FAILED: the run set installs test tools:" $tools >&2
+      exit 1
+    fi
+    echo "setup check: the run set and all it depends on ($(wc -l <<<"$installs") packages) hold none of the test tools"
+    exit 0 ;;
+  *) echo "usage: tools/setup.sh [run|test|check]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

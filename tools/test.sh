@@ -4,8 +4,10 @@
 # widget tests use Qt's offscreen platform, the real-window test Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh test
 status=0
+echo "== the run command's packages"
+bash tools/setup.sh check || status=1 # tools/run.sh installs none of the test tools
 for edition in full reduced; do
   echo "== $edition edition"
   cmake -S . -B "build/test-$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON >/dev/null
