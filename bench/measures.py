@@ -11,7 +11,8 @@ be taken), 0 otherwise.
 
 In-process measures come from the Google Benchmark programs of bench/, each
 run in a process of its own; the start-up measures start the real program
-and a bare Qt window in the X server and watch them with the X protocol.
+and the yardstick windows (bare_window, empty_window) in the X server and
+watch them with the X protocol.
 """
 import json
 import os
@@ -235,7 +236,8 @@ def watch_starts(build, quick):
     d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.flush()
     programs = {"perciva": os.path.join(build, "perciva"),
-                "bare": os.path.join(build, "bench", "bare_window")}
+                "bare": os.path.join(build, "bench", "bare_window"),
+                "empty": os.path.join(build, "bench", "empty_window")}
     for path in programs.values():
         if not os.path.exists(path):
             raise Failed(f"{path} was not built")
@@ -258,14 +260,16 @@ def startup_vs_bare_qt(build, quick, cache):
             f"fastest of {3 if quick else 9} starts each, less the main thread's waits for a "
             f"CPU held by other programs: perciva {m['perciva'][0] * 1000:.0f} ms, bare window "
             f"{m['bare'][0] * 1000:.0f} ms; on the clock {m['perciva'][1] * 1000:.0f} ms and "
-            f"{m['bare'][1] * 1000:.0f} ms")
+            f"{m['bare'][1] * 1000:.0f} ms; over an empty window without text "
+            f"({m['empty'][0] * 1000:.0f} ms): {m['perciva'][0] / m['empty'][0]:.2f}")
 
 
 def rss_vs_bare_qt(build, quick, cache):
     m = startup(build, quick, cache)
     return (m["perciva"][2] / m["bare"][2],
             f"medians: perciva {m['perciva'][2] / 2**20:.1f} MiB, bare window "
-            f"{m['bare'][2] / 2**20:.1f} MiB")
+            f"{m['bare'][2] / 2**20:.1f} MiB; over an empty window without text "
+            f"({m['empty'][2] / 2**20:.1f} MiB): {m['perciva'][2] / m['empty'][2]:.2f}")
 
 
 # name, measure, goal (text), whether the value meets it

@@ -75,6 +75,15 @@ void openRegularFile(QFile &file, const QString &path)
         fail("Unable to open file", path, file.errorString());
     }
 }
+
+// Whether the save writes the file itself rather than a temporary file
+// beside it: the open file is the one at the path.
+bool rewritesInPlace(const QSaveFile &file, const QString &path)
+{
+    struct stat opened {}, named {};
+    return ::fstat(file.handle(), &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
 #else
 void openRegularFile(QFile &file, const QString &path)
 {
@@ -85,6 +94,9 @@ void openRegularFile(QFile &file, const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         fail("Unable to open file", path, file.errorString());
 }
+
+// Qt falls back on writing the file in place on Unix only.
+bool rewritesInPlace(const QSaveFile &, const QString &) { return false; }
 #endif
 
 } // namespace
@@ -113,21 +125,35 @@ QByteArray readJobBytes(const QString &path)
 void writeJobFile(const QString &path, std::string_view bytes)
 {
     QSaveFile file(path);
+    // The new bytes go to a temporary file beside the old one, which takes
+    // its place once they are all written. Where the folder refuses that
+    // temporary file but the file itself may be written (a shared folder),
+    // the file is rewritten in place instead.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write (a full disk, a file-size limit)
     // shows here: through Qt's write buffer it would go unnoticed and a
     // truncated file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail("Unable to create file", path, file.errorString());
+    const bool inPlace = rewritesInPlace(file, path);
+    const auto failed = [&] {
+        QString reason = file.errorString();
+        if (inPlace)
+            reason += QStringLiteral(" (its folder may not be written to, so the file was rewritten in "
+                                     "place and may now be incomplete)");
+        fail("Unable to write file", path, reason);
+    };
     // Write the rest after a short write: the next write names the reason.
     for (std::string_view rest = bytes; !rest.empty();) {
         const qint64 written = file.write(rest.data(), qint64(rest.size()));
         if (written <= 0)
-            fail("Unable to write file", path, file.errorString());
+            failed();
         rest.remove_prefix(std::size_t(written));
     }
-    // Leaving without commit() discards the new bytes and keeps the old file.
+    // Leaving without commit() discards the new bytes and keeps the old file
+    // (written in place, there is nothing left to keep).
     if (!file.commit())
-        fail("Unable to write file", path, file.errorString());
+        failed();
 }
 
 } // namespace perciva::jobfile

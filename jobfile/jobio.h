@@ -22,6 +22,9 @@ QByteArray readJobBytes(const QString &path);
 // Creates the file or replaces it, but only once the new bytes are completely
 // written: a failed save (no such folder, no permission, a folder in the
 // way, a full disk) raises FileError and leaves an existing file intact.
+// Where the folder may not be written to but the file may (on Unix), the
+// file is rewritten in place instead; a write that fails there raises
+// FileError saying the file may now be incomplete.
 void writeJobFile(const QString &path, std::string_view bytes);
 
 } // namespace perciva::jobfile

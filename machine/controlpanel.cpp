@@ -63,7 +63,7 @@ void TFrame2::ButtonClick(QObject *sender)
 {
     machine::enterWaiting(*this);
     const machine::JogStep step = machine::jogStep(sender->property("Tag").toInt(), xhere, yhere);
-    machine::send(*LazCom, machine::jogTokens(step));
+    machine::showWhatWasSent(*this, machine::send(*LazCom, machine::jogTokens(step)));
     machine::drawMove(*Shape4, xhere, yhere, step);
     xhere += step.dx;
     yhere += step.dy;

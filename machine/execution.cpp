@@ -18,18 +18,20 @@ namespace perciva {
 void TFrame2::Button9Click(QObject *)
 {
     machine::enterWaiting(*this);
+    machine::Tokens tokens;
     if (RadioButton1->isChecked())
-        machine::send(*LazCom, {"t1"});
+        tokens = {"t1"};
     else if (RadioButton2->isChecked())
-        machine::send(*LazCom, {"t2"});
+        tokens = {"t2"};
     else if (RadioButton3->isChecked())
-        machine::send(*LazCom, {"t3"});
+        tokens = {"t3"};
     else if (RadioButton4->isChecked())
-        machine::send(*LazCom, {"t4"});
+        tokens = {"t4"};
     else if (RadioButton5->isChecked())
-        machine::send(*LazCom, {"t5"});
+        tokens = {"t5"};
     else if (RadioButton6->isChecked())
-        machine::send(*LazCom, machine::textTokens(Edit3->text().toUtf8().toStdString()));
+        tokens = machine::textTokens(Edit3->text().toUtf8().toStdString());
+    machine::showWhatWasSent(*this, machine::send(*LazCom, tokens));
 }
 
 void TFrame2::RadioButton6Change(QObject *)
@@ -49,6 +51,12 @@ void TFrame2::ToggleBox1Click(QObject *)
     // exactly as it is stored.
     const QByteArray file = jobfile::readJobBytes(*chosen);
     const std::string_view lines(file.constData(), std::size_t(file.size()));
+
+    // Without an open port nothing goes out, and the log says so.
+    if (!LazCom->Active()) {
+        addLogLine(QString::fromStdString(machine::unsentJobLogText(lines)));
+        return;
+    }
 
     // The job goes out in pieces of whole lines, each framed into the same
     // buffer and written at once: as fast as the line takes the bytes, with

@@ -1,5 +1,7 @@
 #include "framing.h"
 
+#include "sendoutcome.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -129,6 +131,11 @@ std::string jobLogText(std::string_view file, std::size_t linesSent)
         return text;
     return text + " <<< STOPPED: " + std::to_string(lines - linesSent) + " of " + std::to_string(lines) +
            " lines not sent >>>";
+}
+
+std::string unsentJobLogText(std::string_view file)
+{
+    return jobLogText(file, jobLineCount(file)) + " " + std::string(kNotSentMark);
 }
 
 } // namespace perciva::machine

@@ -51,4 +51,8 @@ std::size_t linesOut(std::string_view file, std::size_t bytesOut);
 // not sent.
 std::string jobLogText(std::string_view file, std::size_t linesSent);
 
+// EXECUTE's line in the log when the port was closed: the file's lines, back
+// to back, then the mark that none of them was sent (kNotSentMark).
+std::string unsentJobLogText(std::string_view file);
+
 } // namespace perciva::machine

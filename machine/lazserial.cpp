@@ -4,14 +4,17 @@
 #include "errors.h"
 #include "portmessages.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +61,24 @@ bool permissionDenied(const QString &device)
 {
     const QByteArray path = QFile::encodeName(device);
     return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// Who owns the device, read from the device itself; nothing when it cannot
+// be read.
+std::optional<machine::DeviceOwners> deviceOwners(const QString &device)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(device).constData(), &status) != 0)
+        return std::nullopt;
+    machine::DeviceOwners owners;
+    const passwd *owningUser = ::getpwuid(status.st_uid);
+    owners.user = owningUser ? owningUser->pw_name : std::to_string(status.st_uid);
+    owners.userIsRoot = status.st_uid == 0;
+    const group *owningGroup = ::getgrgid(status.st_gid);
+    owners.group = owningGroup ? owningGroup->gr_name : std::to_string(status.st_gid);
+    owners.groupIsRoot = status.st_gid == 0;
+    owners.groupMayReadWrite = (status.st_mode & S_IRGRP) && (status.st_mode & S_IWGRP);
+    return owners;
 }
 
 // Whether another program holds the device, and which: the process id
@@ -131,8 +152,8 @@ void TLazSerial::SetActive(bool active)
             if (const std::optional<long long> holder = busyHolder(settings_.device))
                 throw SerialError(machine::busyDeviceMessage(device, *holder));
         }
-        throw SerialError(machine::openFailureMessage(device, denied,
-                                                      QFileInfo(settings_.device).group().toStdString()));
+        throw SerialError(machine::openFailureMessage(
+            device, denied, denied ? deviceOwners(settings_.device) : std::nullopt));
     }
     // A pseudo-terminal has no modem lines, and with RTS/CTS the driver owns
     // RTS: either refusal leaves a working line.

@@ -4,6 +4,7 @@
 
 #include "framing.h"
 #include "jog.h"
+#include "sendoutcome.h"
 
 #include <functional>
 
@@ -18,10 +19,11 @@ class TLazSerial;
 
 namespace machine {
 
-// Each token with its comma, in one write; dropped silently while the port
-// is closed. When the line stalls or breaks during the write, raises the
+// Each token with its comma, in one write; nothing is written while the port
+// is closed or when there is no token. Returns whether the bytes went out,
+// or why not. When the line stalls or breaks during the write, raises the
 // port's fault (the port is closed by then).
-void send(TLazSerial &port, const Tokens &tokens);
+SendOutcome send(TLazSerial &port, const Tokens &tokens);
 // Raises the port's fault, if it has one to tell.
 void raiseFault(TLazSerial &port);
 
@@ -48,6 +50,9 @@ void appendAtEnd(QPlainTextEdit &log, const QString &text,
 // The waiting state: "Waiting for task end" over the control panel, START
 // disabled, until the machine sends something (or the user stops waiting).
 void enterWaiting(TFrame2 &f);
+// Once the command of the waiting state is sent: when nothing went out, the
+// panel says why no answer will come.
+void showWhatWasSent(TFrame2 &f, SendOutcome outcome);
 void leaveWaiting(TFrame2 &f);
 
 } // namespace machine

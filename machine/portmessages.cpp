@@ -3,16 +3,24 @@
 namespace perciva::machine {
 
 std::string openFailureMessage(const std::string &device, bool permissionDenied,
-                               const std::string &ownerGroup)
+                               const std::optional<DeviceOwners> &owners)
 {
     std::string message = "Could not open device " + device;
     if (!permissionDenied)
         return message;
-    const std::string group = ownerGroup.empty() || ownerGroup == "root" ? "dialout" : ownerGroup;
-    message += "\nPermission denied: add your user to the group \"" + group +
-               "\" that owns the device (sudo usermod -aG " + group +
-               " $USER), then log out and in again.";
-    return message;
+    if (!owners)
+        return message + "\nPermission denied: ask the system's administrator for access to the device.";
+    const std::string &group = owners->group;
+    if (!owners->groupIsRoot && owners->groupMayReadWrite)
+        return message + "\nPermission denied: add your user to the group \"" + group +
+               "\" that owns the device (sudo usermod -aG " + group + " $USER), then log out and in again.";
+    // No group but root's could grant it.
+    const std::string only =
+        owners->userIsRoot ? "only for root" : "only for its owner \"" + owners->user + "\" and root";
+    const std::string why = owners->groupIsRoot ? "its group is \"" + group + "\""
+                                                : "its group \"" + group + "\" may not read and write it";
+    return message + "\nPermission denied: the device is " + only + " (" + why +
+           "). Ask the system's administrator for access.";
 }
 
 std::string busyDeviceMessage(const std::string &device, long long processId)

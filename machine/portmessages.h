@@ -2,15 +2,26 @@
 // What the error box says when the serial line fails, free of any widget.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace perciva::machine {
 
+// Who owns a device, as the device itself says.
+struct DeviceOwners {
+    std::string user;  // the owning user's name (its number when it has none)
+    bool userIsRoot = false;
+    std::string group; // the owning group's name (its number when it has none)
+    bool groupIsRoot = false;
+    bool groupMayReadWrite = false; // the group's rights allow reading and writing
+};
+
 // The device could not be opened. When the system refused it for lack of
-// permission, a second line tells how to get access: membership of the group
-// that owns the device (dialout on most systems) when it is known.
+// permission, a second line tells how to get access: membership of the
+// group that owns the device, where that group may use it; otherwise that
+// the device is only for root (or for its owner and root).
 std::string openFailureMessage(const std::string &device, bool permissionDenied,
-                               const std::string &ownerGroup);
+                               const std::optional<DeviceOwners> &owners);
 
 // The device is in use by another program: the one that holds its lock file
 // (with that program's process id when the file names one, else 0), or one

@@ -16,10 +16,15 @@ namespace perciva {
 
 namespace machine {
 
-void send(TLazSerial &port, const Tokens &tokens)
+SendOutcome send(TLazSerial &port, const Tokens &tokens)
 {
+    if (tokens.empty())
+        return SendOutcome::NothingToSend;
+    if (!port.Active())
+        return SendOutcome::NotConnected;
     port.WriteData(frameTokens(tokens));
     raiseFault(port);
+    return SendOutcome::Sent;
 }
 
 void raiseFault(TLazSerial &port)
@@ -37,12 +42,18 @@ void enableJogControls(TFrame2 &f, bool enabled)
 
 void enterWaiting(TFrame2 &f)
 {
+    showWhatWasSent(f, SendOutcome::Sent);
     f.Panel2->show();
     f.Button9->setEnabled(false);
     // The panel covers the jog pad: the keyboard must not go on pressing the
     // button under it. "Stop waiting" takes the focus instead.
     if (QWidget *focus = QApplication::focusWidget(); focus && f.Panel1->isAncestorOf(focus))
         f.stopwaiting->setFocus();
+}
+
+void showWhatWasSent(TFrame2 &f, SendOutcome outcome)
+{
+    f.Panel2->setText(QString::fromStdString(waitingText(outcome)));
 }
 
 void leaveWaiting(TFrame2 &f)

@@ -1,6 +1,7 @@
 // The main window and its frame as a user first meets them: the layout, the
 // hole slots ("NEW", "OK", "DEL") and the error box.
 
+#include "digitsedit.h"
 #include "fixture.h"
 #include "platemath.h"
 
@@ -8,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMimeData>
 #include <QTestEventList>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -35,7 +37,8 @@ private slots:
     void holeSlotStates();
     void typing_data();
     void typing();
-    void pasteFromTheEditsMenu();
+    void pasteIsTakenOrRefusedWhole_data();
+    void pasteIsTakenOrRefusedWhole();
     void fitting_data();
     void fitting();
     void fittingHugeValueIsImmediate();
@@ -335,9 +338,10 @@ void FrameTest::holeSlotStates()
 
 // One open slot, work area 270 x 150 at the plate's corner.
 // Typing as a user does: click into the edit, move the caret, Backspace,
-// Delete, keys, a selection, a paste. The number edits drop every character
-// that is not a digit, one keystroke at a time, and work in whatever text
-// they hold (hole slot 2's Y2 starts as " 0"); other edits take any text.
+// Delete, keys, a selection, a paste. The number edits drop every typed
+// character that is not a digit, one keystroke at a time, take a paste only
+// when it is all digits, and work in whatever text they hold (hole slot 2's
+// Y2 starts as " 0"); other edits take any text.
 void FrameTest::typing_data()
 {
     QTest::addColumn<QString>("name");
@@ -379,10 +383,10 @@ void FrameTest::typing_data()
         << "xtroufin" << 1 << "" << keys({Qt::Key_End, selectToStart, "7x5"}) << "75";
     QTest::newRow("a letter over a selection changes nothing")
         << "xtroufin" << 1 << "" << keys({Qt::Key_End, selectToStart, "x"}) << "0";
-    QTest::newRow("Ctrl+V keeps the digits") << "zedit" << 0 << "4a5"
-                                             << keys({Qt::Key_End, Qt::Key_Backspace, paste}) << "45";
-    QTest::newRow("Shift+Insert keeps the digits")
-        << "ytroufin1" << 2 << "-1 2" << keys({Qt::Key_Home, shiftInsert}) << "12 0";
+    QTest::newRow("Ctrl+V of digits") << "zedit" << 0 << "45"
+                                      << keys({Qt::Key_End, Qt::Key_Backspace, paste}) << "45";
+    QTest::newRow("Shift+Insert of a sign and digits changes nothing")
+        << "ytroufin1" << 2 << "-1 2" << keys({Qt::Key_Home, shiftInsert}) << " 0";
     QTest::newRow("pasting no digit changes nothing")
         << "zedit" << 0 << "abc" << keys({Qt::Key_End, paste}) << "0";
     // Emptied, the origin becomes "0" at once; the digits typed then count.
@@ -423,30 +427,95 @@ void FrameTest::typing()
     QVERIFY(p.dialogs.errors.isEmpty());
 }
 
-// "Paste" in the edit's own menu keeps the digits too.
-void FrameTest::pasteFromTheEditsMenu()
+// A text that comes whole (a paste by Ctrl+V, Shift+Insert or the edit's own
+// menu, a drop, an input method's text) goes in whole or not at all: "5.5"
+// never becomes "55" nor "-12" "12". The blanks around it and one line end
+// after it (a copied cell) do not count. A refused text beeps and leaves the
+// edit's text, caret and selection as they were. The edit holds "123" with
+// "2" selected; a drop goes in where it lands, right of the text.
+void FrameTest::pasteIsTakenOrRefusedWhole_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // empty: refused
+    for (const char *how : {"Ctrl+V", "Shift+Insert", "menu", "drop", "input method"}) {
+        const QString h = QString::fromLatin1(how);
+        QTest::newRow(qPrintable(h + ": 5.5")) << h << "5.5" << "";
+        QTest::newRow(qPrintable(h + ": a copied cell"))
+            << h << " 45\r\n" << (h == "drop" ? "12345" : "1453");
+    }
+    QTest::newRow("Ctrl+V: -12") << "Ctrl+V" << "-12" << "";
+    QTest::newRow("Ctrl+V: 12 3") << "Ctrl+V" << "12 3" << "";
+    QTest::newRow("Ctrl+V: two lines") << "Ctrl+V" << "1\n2" << "";
+    QTest::newRow("Ctrl+V: two line ends") << "Ctrl+V" << "12\n\n" << "";
+    QTest::newRow("input method: -12") << "input method" << "-12" << "";
+}
+
+void FrameTest::pasteIsTakenOrRefusedWhole()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
     Program p;
     TFrame2 &f = p.f;
     f.PageControl1->setCurrentWidget(f.TabSheet1);
-    QGuiApplication::clipboard()->setText(QStringLiteral("x3y4"));
-    QTest::mouseClick(f.zedit, Qt::LeftButton);
-    QTest::keyClick(f.zedit, Qt::Key_End);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    auto *edit = qobject_cast<DigitsEdit *>(f.xtrou);
+    QVERIFY(edit);
+    typeInto(edit, QStringLiteral("123"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(edit->selectedText(), QStringLiteral("2"));
+    QSignalSpy refusals(edit, &DigitsEdit::refused);
+    QGuiApplication::clipboard()->setText(text);
 
-    const QPoint at = f.zedit->rect().center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, f.zedit->mapToGlobal(at));
-    QApplication::sendEvent(f.zedit, &menuEvent);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QAction *paste = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text().startsWith(QLineEdit::tr("&Paste")))
-            paste = action;
-    QVERIFY(paste && paste->isEnabled());
-    paste->trigger();
-    menu->close();
+    if (how == "Ctrl+V") {
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "Shift+Insert") {
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (how == "menu") {
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                paste = action;
+        QVERIFY(paste && paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    } else if (how == "drop") {
+        // What the window hands the edit as the text is dragged in and let go.
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint at(edit->width() - 4, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QCOMPARE(drop.isAccepted(), !expected.isEmpty());
+    } else {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(edit, &composed);
+    }
 
-    QCOMPARE(f.zedit->text(), QStringLiteral("034"));
+    if (expected.isEmpty()) {
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("2"));
+        QCOMPARE(edit->cursorPosition(), 2);
+        QCOMPARE(refusals.size(), 1);
+    } else {
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(refusals.size(), 0);
+    }
+    QVERIFY(p.dialogs.errors.isEmpty());
 }
 
 void FrameTest::fitting_data()

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "hostile.h"
 #include "jobio.h"
+#include "ordinaryuser.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace perciva;
 using namespace perciva::testing;
@@ -112,6 +117,8 @@ private slots:
     void thirtyTwoBitEdgesSaveAndLoadBack();
     void hostileFolders_data();
     void hostileFolders();
+    void saveOverAFileTheUserMayWrite_data();
+    void saveOverAFileTheUserMayWrite();
 };
 
 void HostileTest::hostileFiles_data()
@@ -377,6 +384,76 @@ void HostileTest::hostileFolders()
     // The window goes on: a save into a good folder works.
     save(p, dir.path(), QStringLiteral("job"));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("job.tavex"))), jobFile(kJob));
+}
+
+// SAVE by an ordinary user over a job file that user may write. Where the
+// user may write the folder too, the new file takes the old one's place once
+// it is complete; in a folder the user may not write (a class folder the
+// teacher owns), the file itself is rewritten. A rewrite that fails part way
+// says that the file may now be incomplete.
+void HostileTest::saveOverAFileTheUserMayWrite_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<int>("sizeLimit"); // bytes a file may grow to; 0: no limit
+    QTest::newRow("folder writable: replaced") << true << 0;
+    QTest::newRow("folder not writable: rewritten in place") << false << 0;
+    QTest::newRow("folder not writable, the rewrite fails part way") << false << 100;
+}
+
+void HostileTest::saveOverAFileTheUserMayWrite()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(int, sizeLimit);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("class"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("class")));
+    const QString path = folder + QStringLiteral("/job.tavex");
+    QVERIFY(writeBytes(path, "the old job\n"));
+    // The file is the user's; the folder is the user's only where writable.
+    const auto name = [](const QString &p) { return QFile::encodeName(p); };
+    if (OrdinaryUser::runsAsRoot()) {
+        QVERIFY(::chmod(name(dir.path()).constData(), 0755) == 0);
+        QVERIFY(::chown(name(path).constData(), OrdinaryUser::kNobody, OrdinaryUser::kNogroup) == 0);
+        if (folderWritable)
+            QVERIFY(::chown(name(folder).constData(), OrdinaryUser::kNobody, OrdinaryUser::kNogroup) == 0);
+    }
+    QVERIFY(::chmod(name(folder).constData(), folderWritable ? 0755 : 0555) == 0);
+    struct stat before {};
+    QVERIFY(::stat(name(path).constData(), &before) == 0);
+
+    Program p;
+    typeJob(p);
+    {
+        OrdinaryUser user;
+        rlimit unlimited {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (sizeLimit > 0) {
+            rlimit limited = unlimited;
+            limited.rlim_cur = rlim_t(sizeLimit);
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        }
+        save(p, folder, QStringLiteral("job"));
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        std::signal(SIGXFSZ, keptSignal);
+    }
+    struct stat after {};
+    QVERIFY(::stat(name(path).constData(), &after) == 0);
+    QCOMPARE(after.st_ino == before.st_ino, !folderWritable);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"job.tavex"});
+    if (sizeLimit == 0) {
+        QCOMPARE(p.dialogs.errors, QStringList());
+        QCOMPARE(readBytes(path), jobFile(kJob));
+    } else {
+        QCOMPARE(p.dialogs.errors.size(), 1);
+        QVERIFY2(matches(QStringLiteral("Unable to write file \"%1\": .+ \\(its folder may not be written to, "
+                                        "so the file was rewritten in place and may now be incomplete\\)"),
+                         path, p.dialogs.errors[0]),
+                 qPrintable(p.dialogs.errors[0]));
+        QCOMPARE(readBytes(path), jobFile(kJob).left(sizeLimit));
+    }
+    QCOMPARE(p.aborts, 0);
 }
 
 QTEST_MAIN(HostileTest)

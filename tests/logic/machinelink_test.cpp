@@ -115,10 +115,17 @@ TEST(Jog, ThirtyStepsDownReachTheBottomEdge)
 
 // The error box's texts.
 
+// The device's owners, as its status gives them: user, group and the
+// group's read and write rights.
+static DeviceOwners owners(const std::string &user, const std::string &group, bool groupMayReadWrite)
+{
+    return DeviceOwners{user, user == "root", group, group == "root", groupMayReadWrite};
+}
+
 struct OpenFailureCase {
     std::string device;
     bool denied;
-    std::string group;
+    std::optional<DeviceOwners> owners;
     std::string message;
 };
 
@@ -127,25 +134,44 @@ class OpenFailure : public ::testing::TestWithParam<OpenFailureCase> {};
 TEST_P(OpenFailure, Message)
 {
     const OpenFailureCase &c = GetParam();
-    EXPECT_EQ(openFailureMessage(c.device, c.denied, c.group), c.message);
+    EXPECT_EQ(openFailureMessage(c.device, c.denied, c.owners), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenFailure,
     ::testing::Values(
-        OpenFailureCase{"/dev/ttyUSB0", false, "dialout", "Could not open device /dev/ttyUSB0"},
-        OpenFailureCase{"/dev/ttyACM1", true, "uucp",
-                        "Could not open device /dev/ttyACM1\nPermission denied: add your user to "
-                        "the group \"uucp\" that owns the device (sudo usermod -aG uucp $USER), "
-                        "then log out and in again."},
-        OpenFailureCase{"/dev/ttyUSB0", true, "",
+        OpenFailureCase{"/dev/ttyUSB0", false, owners("root", "dialout", true),
+                        "Could not open device /dev/ttyUSB0"},
+        OpenFailureCase{"/dev/ttyUSB0", true, owners("root", "dialout", true),
                         "Could not open device /dev/ttyUSB0\nPermission denied: add your user to "
                         "the group \"dialout\" that owns the device (sudo usermod -aG dialout "
                         "$USER), then log out and in again."},
-        OpenFailureCase{"/dev/ttyS0", true, "root",
-                        "Could not open device /dev/ttyS0\nPermission denied: add your user to "
-                        "the group \"dialout\" that owns the device (sudo usermod -aG dialout "
-                        "$USER), then log out and in again."}));
+        // The group of this device, not the usual one.
+        OpenFailureCase{"/dev/ttyACM1", true, owners("root", "uucp", true),
+                        "Could not open device /dev/ttyACM1\nPermission denied: add your user to "
+                        "the group \"uucp\" that owns the device (sudo usermod -aG uucp $USER), "
+                        "then log out and in again."},
+        // A group without a name is named by its number.
+        OpenFailureCase{"/dev/ttyUSB1", true, owners("root", "1234", true),
+                        "Could not open device /dev/ttyUSB1\nPermission denied: add your user to "
+                        "the group \"1234\" that owns the device (sudo usermod -aG 1234 $USER), "
+                        "then log out and in again."},
+        // No group but root's could grant it.
+        OpenFailureCase{"/dev/ttyS0", true, owners("root", "root", true),
+                        "Could not open device /dev/ttyS0\nPermission denied: the device is only for "
+                        "root (its group is \"root\"). Ask the system's administrator for access."},
+        OpenFailureCase{"/dev/pts/3", true, owners("root", "tty", false),
+                        "Could not open device /dev/pts/3\nPermission denied: the device is only for "
+                        "root (its group \"tty\" may not read and write it). Ask the system's "
+                        "administrator for access."},
+        OpenFailureCase{"/dev/pts/4", true, owners("alice", "tty", false),
+                        "Could not open device /dev/pts/4\nPermission denied: the device is only for "
+                        "its owner \"alice\" and root (its group \"tty\" may not read and write "
+                        "it). Ask the system's administrator for access."},
+        // The device went before it could be looked at.
+        OpenFailureCase{"/dev/ttyUSB0", true, std::nullopt,
+                        "Could not open device /dev/ttyUSB0\nPermission denied: ask the system's "
+                        "administrator for access to the device."}));
 
 TEST(LostLine, NamesTheDeviceAndTheWayBack)
 {
@@ -233,6 +259,13 @@ TEST(JobLog, TheLinesThatWentOutThenTheMark)
     EXPECT_EQ(jobLogText(file, 1), "10 <<< STOPPED: 2 of 3 lines not sent >>>");
     EXPECT_EQ(jobLogText(file, 0), " <<< STOPPED: 3 of 3 lines not sent >>>");
     EXPECT_EQ(jobLogText("", 0), "");
+}
+
+// Without an open port the log shows the job's lines, never as if sent.
+TEST(JobLog, NotSentWithoutConnection)
+{
+    EXPECT_EQ(unsentJobLogText("10\n,\r\n30\n"), "10,30 <<< NOT SENT: no connection >>>");
+    EXPECT_EQ(unsentJobLogText(""), " <<< NOT SENT: no connection >>>");
 }
 
 TEST(StalledLine, SaysWhatToCheckAndTheWayBack)

@@ -74,6 +74,8 @@ private slots:
     void jogLimits();
     void jogAtALimitStillWaits_data();
     void jogAtALimitStillWaits();
+    void nothingSentSaysWhy_data();
+    void nothingSentSaysWhy();
     void keyboardDoesNotReachTheCoveredPad();
     void jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre();
     void connectDisconnectAndClearWipeTheTrace();
@@ -200,6 +202,69 @@ void ControlPanelTest::jogAtALimitStillWaits()
     p.pty.reply("ok\r\n");
     QTRY_VERIFY(!p.f.Panel2->isVisible());
     QVERIFY(p.f.Button9->isEnabled());
+}
+
+// A jog or START that sends nothing still waits, with "Stop waiting" as the
+// way out, but the panel says why no answer will come: the port is closed
+// (never connected, the open failed, after DISCONNECT) or the jog is at the
+// edge of the plate. With a command sent it reads exactly its caption.
+void ControlPanelTest::nothingSentSaysWhy_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QByteArray>("wire");
+    const QString waiting = QStringLiteral("Waiting for task end");
+    const QString notConnected = waiting + QStringLiteral("\nNot connected: nothing was sent");
+    const QString atEdge = waiting + QStringLiteral("\nAt the edge of the plate: nothing was sent");
+    QTest::newRow("connected, jog") << "connected" << "Button7" << waiting << QByteArray("y,5,");
+    QTest::newRow("connected, START") << "connected" << "Button9" << waiting << QByteArray("t1,");
+    QTest::newRow("connected, up at 0") << "connected" << "Button6" << atEdge << QByteArray();
+    QTest::newRow("never connected, jog") << "never" << "Button7" << notConnected << QByteArray();
+    QTest::newRow("never connected, left at 0") << "never" << "Button5" << atEdge << QByteArray();
+    QTest::newRow("open failed, jog") << "failed" << "Button4" << notConnected << QByteArray();
+    QTest::newRow("open failed, START") << "failed" << "Button9" << notConnected << QByteArray();
+    QTest::newRow("after DISCONNECT, START") << "disconnected" << "Button9" << notConnected << QByteArray();
+}
+
+void ControlPanelTest::nothingSentSaysWhy()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, button);
+    QFETCH(QString, panel);
+    QFETCH(QByteArray, wire);
+    Program p;
+    Pty pty;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    if (link == "never") {
+        click(p.f.CLEAR); // enables the jog pad without a connection
+    } else if (link == "failed") {
+        connectTo(p, QStringLiteral("/dev/perciva-no-such-device"));
+        QCOMPARE(p.dialogs.errors.size(), 1);
+    } else {
+        connectTo(p, pty.path);
+        if (link == "disconnected")
+            click(p.f.Button8);
+    }
+    QCOMPARE(p.f.LazCom->Active(), link == "connected");
+
+    click(p.f.findChild<QAbstractButton *>(button));
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    QCOMPARE(p.f.Panel2->text(), panel);
+    QCOMPARE(pty.received(), wire);
+    QVERIFY(p.dialogs.errors.size() == (link == "failed" ? 1 : 0));
+
+    // "Stop waiting" is the way out; connected, the next jog waits plainly.
+    QVERIFY(p.f.stopwaiting->isVisible());
+    click(p.f.stopwaiting);
+    QVERIFY(!p.f.Panel2->isVisible());
+    if (p.f.Button8->text() != QLatin1String("READY"))
+        click(p.f.Button8);
+    connectTo(p, pty.path);
+    click(p.f.Button4);
+    QCOMPARE(p.f.Panel2->text(), QStringLiteral("Waiting for task end"));
+    QCOMPARE(pty.received(), wire + "x,5,");
 }
 
 // A keyboard user jogs with Space on the focused arrow; once the waiting

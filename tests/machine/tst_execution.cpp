@@ -85,7 +85,8 @@ private slots:
     void repliesDuringExecuteComeAfterIt();
     void executeCancelledDoesNothing();
     void executeOfAMissingFileShowsTheFileError();
-    void executeWithoutConnectionStillLogs();
+    void executeWithoutConnectionSaysNothingWasSent_data();
+    void executeWithoutConnectionSaysNothingWasSent();
     void executeLeavesTheWaitingStateAsItIs();
     void everyClickRunsAndFlipsTheLook();
 };
@@ -240,13 +241,43 @@ void ExecutionTest::executeOfAMissingFileShowsTheFileError()
     QCOMPARE(logText(p), QString());
 }
 
-void ExecutionTest::executeWithoutConnectionStillLogs()
+// Without an open port the log keeps the job's line and marks it as not
+// sent; once connected the same job goes out and its line has no mark.
+void ExecutionTest::executeWithoutConnectionSaysNothingWasSent_data()
 {
+    QTest::addColumn<QString>("link");
+    QTest::newRow("never connected") << "never";
+    QTest::newRow("open failed") << "failed";
+    QTest::newRow("after DISCONNECT") << "disconnected";
+}
+
+void ExecutionTest::executeWithoutConnectionSaysNothingWasSent()
+{
+    QFETCH(QString, link);
     Program p;
+    Pty pty;
     JobFiles files;
-    ::execute(p, files.write("1\n2\n"));
-    QVERIFY(p.dialogs.errors.isEmpty());
-    QCOMPARE(logText(p), QStringLiteral("12\n"));
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    if (link == "failed") {
+        connectTo(p, QStringLiteral("/dev/perciva-no-such-device"));
+    } else if (link == "disconnected") {
+        connectTo(p, pty.path);
+        click(p.f.Button8);
+    }
+    const qsizetype errors = p.dialogs.errors.size();
+    const QString job = files.write("1\n2\n");
+    ::execute(p, job);
+    QCOMPARE(p.dialogs.errors.size(), errors);
+    QCOMPARE(logText(p), QStringLiteral("12 <<< NOT SENT: no connection >>>\n"));
+    QCOMPARE(pty.received(), QByteArray());
+
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    if (p.f.Button8->text() != QLatin1String("READY"))
+        click(p.f.Button8);
+    connectTo(p, pty.path);
+    ::execute(p, job);
+    QTRY_COMPARE(pty.received(), QByteArray("1,2,"));
+    QCOMPARE(logText(p), QStringLiteral("12 <<< NOT SENT: no connection >>>\n12\n"));
 }
 
 void ExecutionTest::executeLeavesTheWaitingStateAsItIs()

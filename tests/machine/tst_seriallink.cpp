@@ -3,6 +3,7 @@
 // faults a user meets, EXIT, and the machine simulator.
 
 #include "machinefixture.h"
+#include "ordinaryuser.h"
 #include "portsettingsdialog.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 
 #include <QSerialPort>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
@@ -38,6 +41,7 @@ private slots:
     void cancelOpensTheStoredSettings();
     void cancelAtFirstConnectOpensTheDefaultDevice();
     void openFailureLeavesTheProgramUsable();
+    void permissionDeniedTellsHowToGetAccess_data();
     void permissionDeniedTellsHowToGetAccess();
     void busyDeviceSaysWhoHoldsIt_data();
     void busyDeviceSaysWhoHoldsIt();
@@ -88,10 +92,8 @@ void replyAndWait(Connected &p, const QByteArray &bytes)
 // without access rights for it or held for exclusive use by another program.
 void connectAsOrdinaryUser(Program &p, const QString &device)
 {
-    const uid_t user = ::geteuid();
-    QVERIFY(user != 0 || ::seteuid(65534) == 0);
+    OrdinaryUser user;
     connectTo(p, device);
-    QVERIFY(user != 0 || ::seteuid(0) == 0);
 }
 
 } // namespace
@@ -201,18 +203,51 @@ void SerialLinkTest::openFailureLeavesTheProgramUsable()
     QCOMPARE(p.dialogs.errors.size(), 1);
 }
 
+// The device's owner, group and rights as the system gives them, and what
+// the error box's second line tells an ordinary user to do.
+void SerialLinkTest::permissionDeniedTellsHowToGetAccess_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("secondLine");
+    const QString join = QStringLiteral("Permission denied: add your user to the group \"%1\" that owns the "
+                                        "device (sudo usermod -aG %1 $USER), then log out and in again.");
+    const QString onlyRoot = QStringLiteral("Permission denied: the device is only for root (%1). Ask the "
+                                            "system's administrator for access.");
+    QTest::newRow("dialout") << "root" << "dialout" << 0660 << join.arg("dialout");
+    QTest::newRow("uucp") << "root" << "uucp" << 0660 << join.arg("uucp");
+    QTest::newRow("group root") << "root" << "root" << 0660 << onlyRoot.arg("its group is \"root\"");
+    QTest::newRow("no rights at all") << "root" << "root" << 0 << onlyRoot.arg("its group is \"root\"");
+    // A terminal's usual rights: its group may only write to it.
+    QTest::newRow("tty, written only")
+        << "root" << "tty" << 0620 << onlyRoot.arg("its group \"tty\" may not read and write it");
+    QTest::newRow("another user's")
+        << "daemon" << "tty" << 0620
+        << QStringLiteral("Permission denied: the device is only for its owner \"daemon\" and root (its "
+                          "group \"tty\" may not read and write it). Ask the system's administrator for "
+                          "access.");
+}
+
 void SerialLinkTest::permissionDeniedTellsHowToGetAccess()
 {
+    QFETCH(QString, user);
+    QFETCH(QString, group);
+    QFETCH(int, mode);
+    QFETCH(QString, secondLine);
     Pty pty;
-    QVERIFY(::chmod(QFile::encodeName(pty.path).constData(), 0) == 0);
+    const QByteArray path = QFile::encodeName(pty.path);
+    const passwd *owner = ::getpwnam(user.toLatin1().constData());
+    const struct group *owningGroup = ::getgrnam(group.toLatin1().constData());
+    QVERIFY(owner && owningGroup);
+    if (::chown(path.constData(), owner->pw_uid, owningGroup->gr_gid) != 0)
+        QSKIP("giving the device another owner needs root");
+    QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
     Program p;
     connectAsOrdinaryUser(p, pty.path);
     QCOMPARE(p.dialogs.errors.size(), 1);
-    const QStringList lines = p.dialogs.errors[0].split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0], "Could not open device " + pty.path);
-    QVERIFY2(lines[1].startsWith(QStringLiteral("Permission denied: add your user to the group")),
-             qPrintable(lines[1]));
+    QCOMPARE(p.dialogs.errors[0].split(QLatin1Char('\n')),
+             (QStringList{"Could not open device " + pty.path, secondLine}));
     QVERIFY(!p.f.LazCom->Active());
 }
 

@@ -136,11 +136,12 @@ inline void fillUp(const QString &folder)
 
 // A folder on a stick that refuses a save: made so for the object's life,
 // after `old` is written to `path` in it. "read-only" takes the write
-// permission away, or, for root, who writes through any permission, mounts
-// a small file system and makes it read-only; "full" mounts a small file
-// system and fills it up; "gone" leaves the folder as it is (the test takes
-// it away). skipReason() says why, when the system refuses the mount;
-// ready() whether the folder is otherwise as asked.
+// permission away from the folder and the file, or, for root, who writes
+// through any permission, mounts a small file system and makes it
+// read-only; "full" mounts a small file system and fills it up; "gone"
+// leaves the folder as it is (the test takes it away). skipReason() says
+// why, when the system refuses the mount; ready() whether the folder is
+// otherwise as asked.
 class RefusingFolder {
 public:
     RefusingFolder(const QString &kind, const QString &folder, const QString &path,
@@ -149,7 +150,9 @@ public:
         if (kind == "gone") {
             ready_ = true;
         } else if (kind == "read-only" && ::geteuid() != 0) {
-            ready_ = writeBytes(path, old)
+            // Neither the folder nor the file: a writable file would be
+            // rewritten in place.
+            ready_ = writeBytes(path, old) && QFile::setPermissions(path, QFile::ReadOwner)
                      && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
         } else {
             fileSystem_.emplace(folder, 16);
