@@ -7,6 +7,7 @@
 #include "filebytes.h"
 #include "machinefixture.h"
 #include "portsettingsdialog.h"
+#include "virtualmachine.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -140,6 +142,7 @@ private slots:
     void killedMidJobIsALostLine();
     void missingSimulatorIsAnOpenFailure();
     void endsWhenPercivaCrashes();
+    void simulatorBesideTheProgram();
 };
 
 void VirtualMachineTest::initTestCase()
@@ -342,6 +345,32 @@ void VirtualMachineTest::endsWhenPercivaCrashes()
     };
     QTRY_VERIFY_WITH_TIMEOUT(reap(), 10000);
     QVERIFY(gone(sim));
+    QVERIFY(!QFile::exists(device));
+}
+
+// PERCIVA_PROGRAM_DIR names the folder of a built or installed perciva: the
+// simulator perciva starts from there is the one beside it, and it runs.
+void VirtualMachineTest::simulatorBesideTheProgram()
+{
+    const QString programDir = qEnvironmentVariable("PERCIVA_PROGRAM_DIR");
+    QVERIFY2(!programDir.isEmpty(), "PERCIVA_PROGRAM_DIR is not set");
+    QVERIFY2(QFileInfo(programDir + QStringLiteral("/perciva")).isExecutable(),
+             qPrintable(programDir + " holds no program perciva"));
+    const QString found = machine::findSimulator(programDir);
+    QCOMPARE(QFileInfo(found).canonicalFilePath(),
+             QFileInfo(programDir + QStringLiteral("/perciva-machine-sim")).canonicalFilePath());
+
+    QProcess simulator;
+    simulator.start(found, {QStringLiteral("--window"), QStringLiteral("--quiet")});
+    QVERIFY(simulator.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.canReadLine(), 20000);
+    const QString device = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+    QVERIFY2(device.startsWith(QStringLiteral("/dev/pts/")), qPrintable(device));
+    QVERIFY(QFile::exists(device));
+    simulator.closeWriteChannel(); // it ends with its parent's pipe
+    QVERIFY(simulator.waitForFinished(10000));
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(simulator.exitCode(), 0);
     QVERIFY(!QFile::exists(device));
 }
 
