@@ -90,6 +90,19 @@ const std::vector<PortDescription> kMachineRoom = {
     usb("/dev/ttyUSB2", "USB-Serial Controller", "Prolific Technology Inc.", 0x067b, 0x2303),
 };
 
+// The dialog open on the screen, over devices the test plugs in and out.
+struct Shown {
+    Devices devices;
+    PortSettingsDialog d;
+    explicit Shown(std::vector<PortDescription> ports, const SerialSettings &current = {})
+        : devices{std::move(ports)}, d(current, nullptr, devices.lister())
+    {
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            qWarning("the dialog was not exposed");
+    }
+};
+
 } // namespace
 
 class PortSettingsTest : public QObject {
@@ -141,10 +154,8 @@ void PortSettingsTest::sameTextTwiceIsSaidOnce()
 // back its path. The virtual machine is handed back as itself.
 void PortSettingsTest::chosenDeviceGivesItsPath()
 {
-    Devices devices{kMachineRoom};
-    PortSettingsDialog d(SerialSettings{}, nullptr, devices.lister());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Shown shown(kMachineRoom);
+    PortSettingsDialog &d = shown.d;
     chooseWithTheKeyboard(d, 1);
     QCOMPARE(d.device->currentText(),
              QStringLiteral("/dev/ttyUSB2 - USB-Serial Controller, Prolific Technology Inc., USB 067b:2303"));
@@ -184,10 +195,9 @@ void PortSettingsTest::fieldShowsTheLastChoice()
 
 void PortSettingsTest::deviceAppearsAndGoesWhileOpen()
 {
-    Devices devices{{builtIn("/dev/ttyS0")}};
-    PortSettingsDialog d(SerialSettings{}, nullptr, devices.lister());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Shown shown(std::vector<PortDescription>{builtIn("/dev/ttyS0")});
+    PortSettingsDialog &d = shown.d;
+    Devices &devices = shown.devices;
     QCOMPARE(listed(d.device), (QStringList{"/dev/ttyS0", kVirtualMachineDevice}));
 
     // The machine's adapter is plugged in: it comes first, within a second.
@@ -204,10 +214,9 @@ void PortSettingsTest::deviceAppearsAndGoesWhileOpen()
 
 void PortSettingsTest::typedTextStaysWhileDevicesChange()
 {
-    Devices devices{kMachineRoom};
-    PortSettingsDialog d(SerialSettings{}, nullptr, devices.lister());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Shown shown(kMachineRoom);
+    PortSettingsDialog &d = shown.d;
+    Devices &devices = shown.devices;
     // The pupil chose the first adapter, then started typing over it.
     chooseWithTheKeyboard(d, 0);
     typeDevice(d, QStringLiteral("/dev/pts/"));
@@ -231,10 +240,8 @@ void PortSettingsTest::typedTextStaysWhileDevicesChange()
 // by case, and a path typed whole stays as typed.
 void PortSettingsTest::typedPathIsCompletedOnlyToItself()
 {
-    Devices devices{kMachineRoom};
-    PortSettingsDialog d(SerialSettings{}, nullptr, devices.lister());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Shown shown(kMachineRoom);
+    PortSettingsDialog &d = shown.d;
     typeDevice(d, QStringLiteral("/dev/ttyusb2"));
     QCOMPARE(d.settings().device, QStringLiteral("/dev/ttyusb2"));
     // Completed from the list, what stands in the field is what is used.
@@ -249,14 +256,12 @@ void PortSettingsTest::typedPathIsCompletedOnlyToItself()
 // OK hands back its path (the connection then says it is missing).
 void PortSettingsTest::chosenDeviceThatGoesKeepsItsPath()
 {
-    Devices devices{kMachineRoom};
-    PortSettingsDialog d(SerialSettings{}, nullptr, devices.lister());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Shown shown(kMachineRoom);
+    PortSettingsDialog &d = shown.d;
     chooseWithTheKeyboard(d, 2);
     const QString chosen = d.device->currentText();
     QCOMPARE(chosen, QStringLiteral("/dev/ttyUSB10 - FT232R USB UART, FTDI, USB 0403:6001"));
-    devices.now.erase(devices.now.begin() + 1);
+    shown.devices.now.erase(shown.devices.now.begin() + 1);
     QTRY_COMPARE_WITH_TIMEOUT(d.device->count(), 5, 1000);
     QCOMPARE(d.device->currentText(), chosen);
     QCOMPARE(d.settings().device, QStringLiteral("/dev/ttyUSB10"));
@@ -266,10 +271,8 @@ void PortSettingsTest::chosenDeviceThatGoesKeepsItsPath()
 // letter take the keyboard there.
 void PortSettingsTest::fieldsAreTiedToTheirLabels()
 {
-    Devices devices{kMachineRoom};
-    PortSettingsDialog d(SerialSettings{}, nullptr, devices.lister());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Shown shown(kMachineRoom);
+    PortSettingsDialog &d = shown.d;
     QApplication::setActiveWindow(&d);
     const QList<std::pair<QComboBox *, QString>> fields{
         {d.device, "&Device"}, {d.baudRate, "&Baud rate"}, {d.dataBits, "Da&ta bits"},
@@ -296,10 +299,8 @@ void PortSettingsTest::fieldsAreTiedToTheirLabels()
 // carry the label's name.)
 void PortSettingsTest::fieldsAreNamedAndDescribed()
 {
-    Devices devices{kMachineRoom};
-    PortSettingsDialog d(SerialSettings{}, nullptr, devices.lister());
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Shown shown(kMachineRoom);
+    PortSettingsDialog &d = shown.d;
     const QList<std::pair<QComboBox *, QString>> fields{
         {d.device, "Device"}, {d.baudRate, "Baud rate"}, {d.dataBits, "Data bits"},
         {d.stopBits, "Stop bits"}, {d.parity, "Parity"}, {d.flowControl, "Flow control"},

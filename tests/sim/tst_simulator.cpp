@@ -3,6 +3,7 @@
 // shows them; so does the picture of its window.
 
 #include "machinefixture.h"
+#include "machinepicture.h"
 
 #include <QFile>
 #include <QImage>
@@ -78,16 +79,6 @@ int colours(const QImage &image)
         for (int x = 0; x < image.width(); x += 2)
             seen.insert(image.pixel(x, y));
     return int(seen.size());
-}
-
-// The circle's green, which only a job with a circle brings.
-bool showsTheCircle(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == QColor(Qt::green).rgb())
-                return true;
-    return false;
 }
 
 } // namespace

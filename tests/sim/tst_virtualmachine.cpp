@@ -6,6 +6,7 @@
 
 #include "filebytes.h"
 #include "machinefixture.h"
+#include "machinepicture.h"
 #include "portsettingsdialog.h"
 #include "virtualmachine.h"
 
@@ -84,15 +85,6 @@ Child simulatorOf(pid_t parent)
 bool gone(pid_t pid)
 {
     return !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
-bool showsTheCircle(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == QColor(Qt::green).rgb())
-                return true;
-    return false;
 }
 
 // The devices of a machine room, as the system would list them.
