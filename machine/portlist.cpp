@@ -1,5 +1,7 @@
 #include "portlist.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QSerialPortInfo>
 #include <QStringList>
 
@@ -52,6 +54,24 @@ QString hex4(quint16 id)
 
 std::vector<PortDescription> systemPorts()
 {
+    // What the system knows of each device takes a while to read (some
+    // 20 ms of udev queries on a slow machine), too long for every half
+    // second on the GUI thread. The names of the terminal devices are read
+    // in a fraction of that and change whenever a device comes or goes: the
+    // rest is read again only then, and for a few seconds after, while the
+    // system is still finding out what the new device is.
+    static QStringList knownNames;
+    static std::vector<PortDescription> known;
+    static QDeadlineTimer settled;
+    const QStringList names = QDir(QStringLiteral("/sys/class/tty"))
+                                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    if (names != knownNames) {
+        if (!knownNames.isEmpty())
+            settled.setRemainingTime(3000);
+    } else if (!names.isEmpty() && settled.hasExpired()) {
+        return known;
+    }
+
     std::vector<PortDescription> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortDescription port;
@@ -64,6 +84,8 @@ std::vector<PortDescription> systemPorts()
             port.productId = info.productIdentifier();
         ports.push_back(port);
     }
+    knownNames = names;
+    known = ports;
     return ports;
 }
 

@@ -24,7 +24,9 @@ struct PortDescription {
 // Where the dialog takes its devices from: the system, or a test.
 using PortLister = std::function<std::vector<PortDescription>()>;
 
-// The serial devices of this system, as QSerialPortInfo finds them.
+// The serial devices of this system, as QSerialPortInfo finds them; read
+// again only when a terminal device has come or gone since the last call
+// (GUI thread only).
 std::vector<PortDescription> systemPorts();
 
 // USB adapters (those with a vendor id) before the other ports; within each
