@@ -24,6 +24,7 @@
 //   pseudo-terminal before and after. The bytes on the wire are checked.
 //     machine_bench [--benchmark_filter=...]
 
+#include "filebytes.h"
 #include "machineside.h"
 
 #include <QCoreApplication>
@@ -221,9 +222,7 @@ QByteArray jobFile(bool emptyLines, qint64 size)
 {
     if (emptyLines)
         return QByteArray(size, '\n');
-    const QByteArray job = "10\n20\n5\n270\n150\n30\n40\n8\n80\n60\n30\n40\n0\n---\n"
-                           "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n+++\n"
-                           "10\n20\n5\n270\n150\n100\n60\n7\n100\n60\n140\n100\n100\n60\n0\n...\n";
+    const QByteArray job = workedExample();
     QByteArray bytes;
     while (bytes.size() + job.size() <= size)
         bytes += job;

@@ -5,6 +5,10 @@
 
 namespace perciva {
 
+// The device that is not a device: the machine simulator with its window,
+// which perciva starts when it connects and whose serial line it opens.
+inline const QString kVirtualMachineDevice = QStringLiteral("Virtual machine (simulator window)");
+
 struct SerialSettings {
     enum class Parity { None, Even, Odd, Mark, Space };
     enum class StopBits { One, OneAndHalf, Two };
@@ -16,6 +20,8 @@ struct SerialSettings {
     Parity parity = Parity::None;
     StopBits stopBits = StopBits::One;
     FlowControl flowControl = FlowControl::Hardware;
+
+    bool virtualMachine() const { return device == kVirtualMachineDevice; }
 
     friend bool operator==(const SerialSettings &, const SerialSettings &) = default;
 };

@@ -120,6 +120,10 @@ TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
 {
     connect(&port_, &QSerialPort::readyRead, this, &TLazSerial::announceData);
     connect(&port_, &QSerialPort::errorOccurred, this, &TLazSerial::portError);
+    // Its end of the line closes with it, which the line usually tells
+    // first; whichever comes first breaks the line.
+    connect(&virtualMachine_, &machine::VirtualMachine::ended, this,
+            [this] { lineBroke(machine::LineFault::DeviceGone); });
 }
 
 TLazSerial::~TLazSerial()
@@ -135,7 +139,9 @@ void TLazSerial::SetActive(bool active)
         Close();
         return;
     }
-    port_.setPortName(settings_.device);
+    // The virtual machine's serial line is the one its simulator names.
+    const QString device = settings_.virtualMachine() ? virtualMachine_.start() : settings_.device;
+    port_.setPortName(device);
     port_.setBaudRate(settings_.baudRate);
     port_.setDataBits(QSerialPort::DataBits(settings_.dataBits));
     port_.setParity(qtParity(settings_.parity));
@@ -144,6 +150,13 @@ void TLazSerial::SetActive(bool active)
     broken_ = false;
     fault_.reset();
     if (!port_.open(QIODevice::ReadWrite)) {
+        if (settings_.virtualMachine()) {
+            const QString error = port_.errorString();
+            port_.clearError();
+            virtualMachine_.stop();
+            throw SerialError(machine::virtualMachineFailure(
+                QStringLiteral("The simulator's serial line %1 could not be opened: %2.").arg(device, error)));
+        }
         const bool denied = port_.error() == QSerialPort::PermissionError &&
                             permissionDenied(settings_.device);
         port_.clearError();
@@ -277,7 +290,7 @@ void TLazSerial::giveUp(machine::StallDuring during)
     // the driver holds nothing: on a pseudo-terminal that would throw away
     // what the other side has not read yet, which has gone out already.
     shut(systemQueue() > 0 ? QSerialPort::AllDirections : QSerialPort::Input);
-    fault_ = machine::stalledLineMessage(settings_.device.toStdString(), during);
+    fault_ = machine::stalledLineMessage(lineName(), during);
 }
 
 void TLazSerial::shut(QSerialPort::Directions discard)
@@ -288,6 +301,7 @@ void TLazSerial::shut(QSerialPort::Directions discard)
     port_.close();
     port_.clearError();
     broken_ = false;
+    virtualMachine_.stop();
 }
 
 bool TLazSerial::DataAvailable() const
@@ -350,7 +364,7 @@ void TLazSerial::lineBroke(machine::LineFault fault)
     // Qt keeps reporting the failed read while the port stays open: take the
     // first report, and close the port once Qt has left its own code.
     broken_ = true;
-    fault_ = machine::lostLineMessage(settings_.device.toStdString(), fault);
+    fault_ = machine::lostLineMessage(lineName(), fault);
     QMetaObject::invokeMethod(this, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
 }
 
@@ -361,7 +375,15 @@ void TLazSerial::closeBrokenLine()
     port_.close();
     port_.clearError();
     broken_ = false;
+    virtualMachine_.stop();
     emit OnRxData();
+}
+
+std::string TLazSerial::lineName() const
+{
+    if (settings_.virtualMachine())
+        return "the virtual machine (" + virtualMachine_.device().toStdString() + ")";
+    return settings_.device.toStdString();
 }
 
 } // namespace perciva

@@ -18,9 +18,13 @@
 // - When the line breaks (the device went away) the port is closed at the
 //   first error and OnRxData comes once more, so that the receive handler can
 //   raise takeFault()'s message.
+// - The virtual machine is one more device: opening starts the simulator and
+//   opens the serial line it names; the simulator ends whenever the port
+//   closes, and when it ends on its own the line breaks as above.
 
 #include "portmessages.h"
 #include "serialsettings.h"
+#include "virtualmachine.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -47,7 +51,8 @@ public:
 
     bool Active() const { return port_.isOpen(); }
     // Opening raises perciva::SerialError "Could not open device <path>"
-    // when the device cannot be opened; the component then stays inactive.
+    // when the device cannot be opened (for the virtual machine: when the
+    // simulator cannot be started); the component then stays inactive.
     void SetActive(bool active);
     void Open() { SetActive(true); }
     // Waits for the output to drain (within the bound), discards what is
@@ -92,9 +97,13 @@ private:
     // of the event loop.
     void lineBroke(machine::LineFault fault);
     void closeBrokenLine();
+    // The line as the messages name it: the device, or the virtual machine
+    // with its pseudo-terminal.
+    std::string lineName() const;
 
     SerialSettings settings_;
     QSerialPort port_;
+    machine::VirtualMachine virtualMachine_;
     bool announced_ = false; // an OnRxData is on its way
     bool broken_ = false;    // the line failed; the port closes at the next turn of the loop
     std::optional<std::string> fault_;

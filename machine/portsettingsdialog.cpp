@@ -1,9 +1,12 @@
 #include "portsettingsdialog.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
 #include <limits>
@@ -17,6 +20,25 @@ QComboBox *choice(QWidget *parent, const char *name)
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
+}
+
+// A row of the form: the field tied to its label (Alt and the underlined
+// letter reach it), named and described for a screen reader, the text field
+// of an editable one too.
+void addField(QFormLayout *form, const QString &caption, QComboBox *field, const QString &description)
+{
+    auto *label = new QLabel(caption, form->parentWidget());
+    label->setObjectName(field->objectName() + QStringLiteral("Label"));
+    label->setBuddy(field);
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    field->setAccessibleName(name);
+    field->setAccessibleDescription(description);
+    if (QLineEdit *text = field->lineEdit()) {
+        text->setAccessibleName(name);
+        text->setAccessibleDescription(description);
+    }
+    form->addRow(label, field);
 }
 
 template <class T>
@@ -41,8 +63,9 @@ T selected(const QComboBox *box)
 
 } // namespace
 
-PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *parent)
-    : QDialog(parent)
+PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *parent,
+                                       machine::PortLister ports)
+    : QDialog(parent), ports_(std::move(ports))
 {
     setObjectName(QStringLiteral("PortSettingsDialog"));
     setWindowTitle(QStringLiteral("Serial port settings"));
@@ -51,16 +74,24 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     device = choice(this, "device");
     device->setEditable(true);
     device->setInsertPolicy(QComboBox::NoInsert);
-    device->setMinimumContentsLength(24); // room for /dev/serial/by-id/... names
-    QStringList found;
-    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
-        found << port.systemLocation();
-    found.sort();
-    if (!found.contains(current.device))
-        found.prepend(current.device);
-    device->addItems(found);
-    device->setCurrentText(current.device);
-    form->addRow(QStringLiteral("Device"), device);
+    device->setMinimumContentsLength(36); // room for a path and what the system knows of it
+    // Completing a typed path from the list, only to a device of that very
+    // name: device paths differ by case.
+    device->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    device->addItem(kVirtualMachineDevice, kVirtualMachineDevice);
+    captionPaths_.insert(kVirtualMachineDevice, kVirtualMachineDevice);
+    rereadDevices();
+    // The field shows the device chosen last: as the list names it, or as
+    // it was typed (no item is current then, so that the arrow keys start
+    // at the top of the list).
+    const int listed = device->findData(current.device);
+    device->setCurrentIndex(listed);
+    if (listed < 0)
+        device->setEditText(current.device);
+    addField(form, QStringLiteral("&Device"), device,
+             QStringLiteral("The serial device of the machine: type its path, or choose a USB adapter "
+                            "(listed first), a built-in port, or the virtual machine, which starts the "
+                            "machine simulator in a window of its own"));
 
     baudRate = choice(this, "baudRate");
     baudRate->setEditable(true);
@@ -69,13 +100,15 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     for (qint32 rate : QSerialPortInfo::standardBaudRates())
         baudRate->addItem(QString::number(rate));
     baudRate->setCurrentText(QString::number(current.baudRate));
-    form->addRow(QStringLiteral("Baud rate"), baudRate);
+    addField(form, QStringLiteral("&Baud rate"), baudRate,
+             QStringLiteral("Speed of the line in bits per second; the machine uses 115200"));
 
     dataBits = choice(this, "dataBits");
     for (int bits : {5, 6, 7, 8})
         addChoice(dataBits, QString::number(bits), bits);
     select(dataBits, current.dataBits);
-    form->addRow(QStringLiteral("Data bits"), dataBits);
+    addField(form, QStringLiteral("Da&ta bits"), dataBits,
+             QStringLiteral("Data bits in each character; the machine uses 8"));
 
     using StopBits = SerialSettings::StopBits;
     stopBits = choice(this, "stopBits");
@@ -83,7 +116,8 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     // No 1.5: the serial driver of this edition's system refuses it.
     addChoice(stopBits, QStringLiteral("2"), StopBits::Two);
     select(stopBits, current.stopBits);
-    form->addRow(QStringLiteral("Stop bits"), stopBits);
+    addField(form, QStringLiteral("&Stop bits"), stopBits,
+             QStringLiteral("Stop bits after each character; the machine uses 1"));
 
     using Parity = SerialSettings::Parity;
     parity = choice(this, "parity");
@@ -93,7 +127,8 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     addChoice(parity, QStringLiteral("Mark"), Parity::Mark);
     addChoice(parity, QStringLiteral("Space"), Parity::Space);
     select(parity, current.parity);
-    form->addRow(QStringLiteral("Parity"), parity);
+    addField(form, QStringLiteral("&Parity"), parity,
+             QStringLiteral("Parity bit of each character; the machine uses none"));
 
     using Flow = SerialSettings::FlowControl;
     flowControl = choice(this, "flowControl");
@@ -101,7 +136,9 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     addChoice(flowControl, QStringLiteral("Hardware (RTS/CTS)"), Flow::Hardware);
     addChoice(flowControl, QStringLiteral("Software (XON/XOFF)"), Flow::Software);
     select(flowControl, current.flowControl);
-    form->addRow(QStringLiteral("Flow control"), flowControl);
+    addField(form, QStringLiteral("&Flow control"), flowControl,
+             QStringLiteral("How the machine stops the line while it cannot take more; "
+                            "the machine uses hardware (RTS/CTS)"));
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
@@ -110,18 +147,65 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     connect(device, &QComboBox::currentTextChanged, this, &PortSettingsDialog::updateOk);
     connect(baudRate, &QComboBox::currentTextChanged, this, &PortSettingsDialog::updateOk);
     updateOk();
+
+    connect(&reread_, &QTimer::timeout, this, &PortSettingsDialog::rereadDevices);
+    reread_.start(kRereadMs);
 }
 
 SerialSettings PortSettingsDialog::settings() const
 {
     SerialSettings chosen;
-    chosen.device = device->currentText().trimmed();
+    chosen.device = deviceNamed(device->currentText());
     chosen.baudRate = baudRate->currentText().toInt();
     chosen.dataBits = dataBits->currentData().toInt();
     chosen.stopBits = selected<SerialSettings::StopBits>(stopBits);
     chosen.parity = selected<SerialSettings::Parity>(parity);
     chosen.flowControl = selected<SerialSettings::FlowControl>(flowControl);
     return chosen;
+}
+
+QString PortSettingsDialog::deviceNamed(const QString &text) const
+{
+    const QString typed = text.trimmed();
+    return captionPaths_.value(typed, typed);
+}
+
+void PortSettingsDialog::rereadDevices()
+{
+    std::vector<machine::PortDescription> found = machine::machineOrder(ports_ ? ports_() : std::vector<machine::PortDescription>{});
+    if (found == listed_)
+        return;
+    QStringList captions;
+    for (const machine::PortDescription &port : found) {
+        captions << machine::portCaption(port);
+        captionPaths_.insert(captions.back(), port.path);
+    }
+
+    // The combo box puts another item's text into the field when the item
+    // the field showed goes; the field gets back what it held.
+    QLineEdit *field = device->lineEdit();
+    const QString text = field->text();
+    const int caret = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const int selectionLength = int(field->selectedText().size());
+
+    // Both lists are in the same order, the virtual machine last: drop the
+    // devices that went, then put each new one in its place.
+    for (int i = device->count() - 2; i >= 0; --i)
+        if (!captions.contains(device->itemText(i)))
+            device->removeItem(i);
+    for (int i = 0; i < captions.size(); ++i)
+        if (device->itemText(i) != captions[i])
+            device->insertItem(i, captions[i], found[std::size_t(i)].path);
+    listed_ = std::move(found);
+
+    if (field->text() != text) {
+        field->setText(text);
+        if (selectionLength > 0)
+            field->setSelection(selectionStart, selectionLength);
+        else
+            field->setCursorPosition(caret);
+    }
 }
 
 void PortSettingsDialog::updateOk()
@@ -134,7 +218,7 @@ void PortSettingsDialog::updateOk()
 
 std::optional<SerialSettings> MachineDialogs::portSettings(const SerialSettings &current)
 {
-    PortSettingsDialog dialog(current, parent());
+    PortSettingsDialog dialog(current, parent(), ports);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.settings();

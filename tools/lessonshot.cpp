@@ -26,10 +26,6 @@ using namespace perciva;
 
 namespace {
 
-const QByteArray kWorkedExample = "10\n20\n5\n270\n150\n30\n40\n8\n80\n60\n30\n40\n0\n---\n"
-                                  "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n+++\n"
-                                  "10\n20\n5\n270\n150\n100\n60\n7\n100\n60\n140\n100\n100\n60\n0\n...\n";
-
 // The user's answers: the simulator's device in the port settings, the job
 // file in every open dialog.
 class LessonDialogs : public Dialogs {
@@ -99,12 +95,7 @@ int main(int argc, char *argv[])
 
     LessonDialogs dialogs;
     dialogs.device = QString::fromStdString(pty->path);
-    dialogs.job = QDir(folder).filePath(QStringLiteral("example.tavex"));
-    {
-        QFile file(dialogs.job);
-        if (!file.open(QIODevice::WriteOnly) || file.write(kWorkedExample) != kWorkedExample.size())
-            return 1;
-    }
+    dialogs.job = QStringLiteral(PERCIVA_WORKED_EXAMPLE);
     TForm1 form(dialogs);
     form.show();
     TFrame2 &f = *form.Frame21;
@@ -137,7 +128,6 @@ int main(int argc, char *argv[])
     f.ToggleBox1->click(); // EXECUTE
     ok = ok && waitFor([&] { return jobShown; });
     ok = ok && sideBySide(form, tabs, machine, QDir(folder).filePath(QStringLiteral("simulator-job.png")));
-    QFile::remove(dialogs.job);
     if (!ok)
         std::fprintf(stderr, "the lesson did not go as planned\n");
     return ok ? 0 : 1;

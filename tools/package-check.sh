@@ -2,10 +2,11 @@
 # Checks the installation and the Debian package of a full-edition build:
 #     bash tools/package-check.sh [BUILD]     (default build/test-full)
 # Stages `cmake --install` in a temporary DESTDIR, validates the desktop entry
-# and the metainfo, checks that the logo leads to the installed guide, builds
-# the package, unpacks it and starts that copy of perciva in a real X server
-# with a session bus, runs lintian (errors fail, warnings are shown) and
-# installs and removes the package in a scratch dpkg root.
+# and the metainfo, checks that the logo leads to the installed guide and that
+# perciva finds the simulator beside it as its virtual machine, builds the
+# package, unpacks it and starts that copy of perciva in a real X server with
+# a session bus, runs lintian (errors fail, warnings are shown) and installs
+# and removes the package in a scratch dpkg root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/test-full}")
@@ -44,6 +45,10 @@ check_tree() {
   PERCIVA_PROGRAM_DIR="$1/usr/bin" QT_QPA_PLATFORM=offscreen \
     "$build/tests/plate/tst_guidelink" guideBesideTheProgram >"$work/guide.log" 2>&1 \
     || { cat "$work/guide.log"; fail "the logo of $1/usr/bin/perciva has no guide to open"; }
+  # Its virtual machine is the simulator beside it, and that one runs.
+  PERCIVA_PROGRAM_DIR="$1/usr/bin" QT_QPA_PLATFORM=offscreen \
+    "$build/tests/sim/tst_virtualmachine" simulatorBesideTheProgram >"$work/sim.log" 2>&1 \
+    || { cat "$work/sim.log"; fail "$1/usr/bin/perciva does not find its virtual machine"; }
 }
 
 step "install into a temporary DESTDIR"

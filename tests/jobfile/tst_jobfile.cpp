@@ -38,10 +38,7 @@ QStringList zeros(int count)
 
 // The job file of the worked example: hole slot 1 and the circle open.
 const QStringList kWorkedExample =
-    QStringList{"10", "20", "5", "270", "150", "30", "40", "8", "80", "60", "30", "40", "0", "---"}
-    + zeros(13)
-    + QStringList{"+++", "10",  "20", "5",   "270", "150", "100", "60", "7",
-                  "100", "60",  "140", "100", "100", "60",  "0",   "..."};
+    QString::fromLatin1(workedExample()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
 // Press SAVE with the folder and name answers given (nothing: Cancel).
 void save(Program &p, const std::optional<QString> &folder, const std::optional<QString> &name)

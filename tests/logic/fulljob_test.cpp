@@ -1,6 +1,7 @@
 #include "errors.h"
 #include "fulljob.h"
 #include "jobrecords.h"
+#include "workedexample.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,7 @@ std::string errorOf(F &&f)
 
 const PlateValues kPlate{"10", "20", "5", 270, 150};
 
-const Lines kWorkedExample =
-    concat({{"10", "20", "5", "270", "150", "30", "40", "8", "80", "60", "30", "40", "0"},
-            {"---"},
-            zeros(13),
-            {"+++"},
-            {"10", "20", "5", "270", "150", "100", "60", "7", "100", "60", "140", "100", "100",
-             "60", "0"},
-            {"..."}});
+const Lines kWorkedExample = perciva::testing::workedExampleLines();
 
 } // namespace
 

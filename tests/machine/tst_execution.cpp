@@ -17,19 +17,6 @@ namespace {
 
 const QString kJobFilter = QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex");
 
-// The job of the worked example: hole slot 1 open, hole slot 2 not, the
-// circle open.
-QByteArrayList workedExample()
-{
-    QByteArrayList lines{"10", "20", "5", "270", "150", "30", "40", "8", "80", "60", "30", "40", "0",
-                         "---"};
-    for (int i = 0; i < 13; ++i)
-        lines << "0";
-    lines << "+++" << "10" << "20" << "5" << "270" << "150" << "100" << "60" << "7" << "100"
-          << "60" << "140" << "100" << "100" << "60" << "0" << "...";
-    return lines;
-}
-
 struct JobFiles {
     QTemporaryDir dir;
     int count = 0;
@@ -142,9 +129,12 @@ void ExecutionTest::execute_data()
     QTest::addColumn<QByteArray>("wire");
     QTest::addColumn<QString>("logLine");
 
-    const QByteArrayList example = workedExample();
+    // The job of the worked example: hole slot 1 open, hole slot 2 not, the
+    // circle open.
+    const QByteArray file = workedExample();
+    const QByteArrayList example = file.chopped(1).split('\n');
     QCOMPARE(example.size(), 44);
-    QTest::newRow("worked example") << example.join('\n') + '\n' << example.join(',') + ','
+    QTest::newRow("worked example") << file << example.join(',') + ','
                                     << QString::fromLatin1(example.join());
     QTest::newRow("empty lines, CR LF and a 0xFF byte")
         << QByteArray("a\r\n\r\n\xff\n\nb\r\n") << QByteArray("a,,\xff,,b,")

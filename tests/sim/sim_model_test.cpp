@@ -1,9 +1,11 @@
 // The simulated machine's model: what a token stream does to it.
 
 #include "machinemodel.h"
+#include "workedexample.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace perciva::sim;
@@ -58,9 +60,10 @@ Lines concat(std::initializer_list<Lines> parts)
     return all;
 }
 
-const Lines kHole1 = {"10", "20", "5", "270", "150", "30", "40", "8", "80", "60", "30", "40", "0"};
-const Lines kCircle = {"10", "20", "5", "270", "150", "100", "60", "7", "100", "60", "140", "100", "100", "60", "0"};
-const Lines kWorkedExample = concat({kHole1, {"---"}, zeros(13), {"+++"}, kCircle, {"..."}});
+// The worked example's job file: hole slot 1 (its record the first 13 lines)
+// and the circle open.
+const Lines kWorkedExample = perciva::testing::workedExampleLines();
+const Lines kHole1(kWorkedExample.begin(), kWorkedExample.begin() + std::min<std::size_t>(13, kWorkedExample.size()));
 
 // A job file's lines as EXECUTE sends them.
 std::string stream(const Lines &lines)

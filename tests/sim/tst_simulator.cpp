@@ -3,6 +3,7 @@
 // shows them; so does the picture of its window.
 
 #include "machinefixture.h"
+#include "machinepicture.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,10 +18,6 @@ using namespace perciva;
 using namespace perciva::testing;
 
 namespace {
-
-const QByteArray kWorkedExample = "10\n20\n5\n270\n150\n30\n40\n8\n80\n60\n30\n40\n0\n---\n"
-                                  "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n+++\n"
-                                  "10\n20\n5\n270\n150\n100\n60\n7\n100\n60\n140\n100\n100\n60\n0\n...\n";
 
 // The simulator as a teacher starts it for a lesson: a window, moves at a
 // feed rate, and what the machine does printed after every burst.
@@ -84,16 +81,6 @@ int colours(const QImage &image)
     return int(seen.size());
 }
 
-// The circle's green, which only a job with a circle brings.
-bool showsTheCircle(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == QColor(Qt::green).rgb())
-                return true;
-    return false;
-}
-
 } // namespace
 
 class SimulatorTest : public QObject {
@@ -121,15 +108,8 @@ void SimulatorTest::lessonWithoutTheMachine()
     click(p.f.Button9); // START, "FILL"
     QTRY_VERIFY(!p.f.Panel2->isVisible());
 
-    QTemporaryDir jobs;
-    const QString job = jobs.filePath(QStringLiteral("example.tavex"));
-    {
-        QFile file(job);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(kWorkedExample), kWorkedExample.size());
-    }
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-    p.dialogs.fileAnswers.push_back(job);
+    p.dialogs.fileAnswers.push_back(QStringLiteral(PERCIVA_WORKED_EXAMPLE));
     click(p.f.ToggleBox1);
 
     // The machine went where perciva thinks it is.

@@ -35,6 +35,15 @@ inline QByteArray lf(const QStringList &lines)
     return bytes;
 }
 
+#ifdef PERCIVA_WORKED_EXAMPLE
+// The worked example's job file (hole slot 1 and the circle open), as SAVE
+// writes it: the one copy in tests/support/worked-example.tavex.
+inline QByteArray workedExample()
+{
+    return readBytes(QStringLiteral(PERCIVA_WORKED_EXAMPLE));
+}
+#endif
+
 // Whether the whole message matches the pattern, with "%1" standing for the
 // path (taken as it is, not as a pattern).
 inline bool matches(const QString &pattern, const QString &path, const QString &message)

@@ -32,6 +32,9 @@ public:
     std::function<void(const QString &)> onMessage;
     std::function<void(const Input &)> onInput;
     std::function<void()> onPortSettings;
+    // When set, answers the port settings instead of portAnswers: a test
+    // that drives the real dialog.
+    std::function<std::optional<SerialSettings>(const SerialSettings &)> portDialog;
 
     // What was shown.
     QStringList messages;
@@ -79,6 +82,8 @@ public:
         portDialogs << current;
         if (onPortSettings)
             onPortSettings();
+        if (portDialog)
+            return portDialog(current);
         return take(portAnswers);
     }
 

@@ -2,7 +2,7 @@
 // to try perciva (and test it) without the machine.
 //
 //     perciva-machine-sim [--silent] [--slow] [--delay MS] [--reply TEXT]
-//                         [--feed MM_PER_MIN] [--state]
+//                         [--feed MM_PER_MIN] [--state] [--quiet]
 //                         [--window [--screenshot FILE] [--play FILE]]
 //
 // It prints the serial device to connect to (first line of its output), then
@@ -18,13 +18,16 @@
 //                  mm per minute (after the moves before it)
 //   --state        after every burst and answer, print what the machine is
 //                  doing, each line starting with "= ", then a line "="
+//   --quiet        print the serial device only (perciva starts it so for
+//                  its virtual machine)
 //   --window       show the machine: the plate, the tool, the trace, the test
 //                  and the last job
 //   --screenshot FILE  with --window: after every burst and answer, save the
 //                  window to FILE (PNG)
 //   --play FILE    with --window: no serial line; take FILE's bytes as one
 //                  burst, save the screenshot if asked for, and end
-// Ctrl+C ends it.
+// Ctrl+C ends it, and so does closing its window. When its standard input is
+// a pipe (perciva started it), it ends when the pipe closes.
 
 #include "machinepty.h"
 #include "session.h"
@@ -33,10 +36,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace perciva::sim;
 
@@ -45,6 +52,7 @@ namespace {
 struct Options {
     SessionOptions session;
     bool window = false;
+    bool quiet = false;
     QString screenshot;
     QString play;
 };
@@ -53,7 +61,7 @@ struct Options {
 {
     std::fprintf(stderr,
                  "usage: %s [--silent] [--slow] [--delay MS] [--reply TEXT] [--feed MM_PER_MIN]\n"
-                 "       [--state] [--window [--screenshot FILE] [--play FILE]]\n",
+                 "       [--state] [--quiet] [--window [--screenshot FILE] [--play FILE]]\n",
                  program);
     std::exit(2);
 }
@@ -76,6 +84,8 @@ Options parse(int argc, char **argv)
             options.session.feedMmPerMin = std::atol(argv[++i]);
         else if (arg == "--state")
             options.session.state = true;
+        else if (arg == "--quiet")
+            options.quiet = true;
         else if (arg == "--window")
             options.window = true;
         else if (arg == "--screenshot" && hasValue)
@@ -119,6 +129,24 @@ int play(const Options &options, SimWindow &window)
     return window.saveScreenshot(options.screenshot) ? 0 : 1;
 }
 
+// Started by another program through a pipe: it ends when the pipe closes,
+// as that program ends (however it ends).
+void endWithTheParentPipe(QObject *context)
+{
+    struct stat in {};
+    if (::fstat(STDIN_FILENO, &in) != 0 || !S_ISFIFO(in.st_mode))
+        return;
+    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier] {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            notifier->setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,6 +159,11 @@ int main(int argc, char **argv)
         return play(options, window);
     }
 
+    // The terminal simulator needs no window, only the event loop. The
+    // window's comes first: without a display there is no device to name.
+    std::unique_ptr<QCoreApplication> application = options.window
+        ? std::make_unique<QApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
     const std::optional<MachinePty> pty = openMachinePty();
     if (!pty) {
         std::perror("openpty");
@@ -138,12 +171,10 @@ int main(int argc, char **argv)
     }
     std::printf("%s\n", pty->path.c_str());
     std::fflush(stdout);
-    // The terminal simulator needs no window, only the event loop.
-    std::unique_ptr<QCoreApplication> application = options.window
-        ? std::make_unique<QApplication>(argc, argv)
-        : std::make_unique<QCoreApplication>(argc, argv);
+    endWithTheParentPipe(application.get());
     SimLine line(options.session, *pty);
-    line.onPrinted = [](const std::vector<std::string> &lines) { print(SessionOutput{lines, {}}); };
+    if (!options.quiet)
+        line.onPrinted = [](const std::vector<std::string> &lines) { print(SessionOutput{lines, {}}); };
     QObject::connect(&line, &SimLine::failed, application.get(), [] { QCoreApplication::exit(1); });
     if (!options.window)
         return QCoreApplication::exec();

@@ -1,0 +1,41 @@
+#pragma once
+// The serial devices the port-settings dialog offers, as plain descriptions:
+// what the system knows of each device, in the order a pupil looks for the
+// machine (USB serial adapters first, then the built-in ports).
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace perciva::machine {
+
+struct PortDescription {
+    QString path;         // "/dev/ttyUSB0"
+    QString description;  // "FT232R USB UART", empty when the system knows none
+    QString manufacturer; // "FTDI"
+    std::optional<quint16> vendorId;  // USB ids: only USB adapters have them
+    std::optional<quint16> productId;
+
+    friend bool operator==(const PortDescription &, const PortDescription &) = default;
+};
+
+// Where the dialog takes its devices from: the system, or a test.
+using PortLister = std::function<std::vector<PortDescription>()>;
+
+// The serial devices of this system, as QSerialPortInfo finds them; read
+// again only when a terminal device has come or gone since the last call
+// (GUI thread only).
+std::vector<PortDescription> systemPorts();
+
+// USB adapters (those with a vendor id) before the other ports; within each
+// group by path, numbers by their value (ttyUSB2 before ttyUSB10).
+std::vector<PortDescription> machineOrder(std::vector<PortDescription> ports);
+
+// The device as the list shows it: its path and what the system knows of it,
+// "/dev/ttyUSB0 - FT232R USB UART, FTDI, USB 0403:6001"; the bare path when
+// it knows nothing.
+QString portCaption(const PortDescription &port);
+
+} // namespace perciva::machine

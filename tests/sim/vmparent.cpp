@@ -1,0 +1,24 @@
+// A stand-in for perciva in the virtual machine's tests: it starts the
+// virtual machine as perciva does, prints its serial device and waits, to be
+// killed as perciva might be.
+
+#include "errors.h"
+#include "virtualmachine.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    perciva::machine::VirtualMachine machine;
+    try {
+        std::printf("%s\n", qPrintable(machine.start()));
+        std::fflush(stdout);
+    } catch (const perciva::Error &e) {
+        std::fprintf(stderr, "%s\n", e.message.c_str());
+        return 1;
+    }
+    return QCoreApplication::exec();
+}
