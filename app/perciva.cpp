@@ -5,10 +5,21 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // perciva keeps nothing in the user's home folder. Qt's file dialogs
+    // keep their history (the folders last visited) in the user's settings
+    // (~/.config/QtProject.conf): here they go to a folder of this run in
+    // the temporary folder, removed when the program ends.
+    QTemporaryDir qtSettings;
+    if (qtSettings.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
+    }
     perciva::EditionDialogs dialogs;
     perciva::TForm1 Form1(dialogs);
     dialogs.setParent(&Form1);

@@ -4,8 +4,8 @@
 # Stages `cmake --install` in a temporary DESTDIR, validates the desktop entry
 # and the metainfo, checks that the logo leads to the installed guide and that
 # perciva finds the simulator beside it as its virtual machine, builds the
-# package, unpacks it and starts that copy of perciva in a real X server with
-# a session bus, runs lintian (errors fail, warnings are shown) and installs
+# package, unpacks it, starts that copy of perciva in a real X server with
+# a session bus and runs the guide's lesson on it, runs lintian (errors fail, warnings are shown) and installs
 # and removes the package in a scratch dpkg root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -77,6 +77,13 @@ done
 xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- \
   /usr/bin/python3 "$source_dir/tests/smoke/smoke.py" \
   "$work/unpacked/usr/bin/perciva" "$work/packaged-smoke.png" || fail "the packaged program"
+# The guide's lesson on that copy: its own simulator as the machine, its guide
+# showing only the lesson's pictures.
+xvfb-run -a -s "-screen 0 2200x1000x24" dbus-run-session -- \
+  /usr/bin/python3 "$source_dir/tests/lesson/lesson.py" \
+  "$work/unpacked/usr/bin/perciva" "$work/packaged-lesson" full || fail "the lesson on the packaged program"
+/usr/bin/python3 "$source_dir/tests/lesson/pictures.py" "$work/unpacked/usr/share/doc/perciva" \
+  || fail "the packaged guide's pictures"
 
 step "lintian"
 lintian --fail-on error --display-level '>=warning' "$deb" || fail "lintian reports errors"

@@ -1,0 +1,620 @@
+#!/usr/bin/env python3
+"""The user guide's lesson, run on the real program: a real window in a real
+X server, the real pointer and keys (XTest), what the screen shows read as a
+screen reader reads it (AT-SPI), and the machine simulator as the machine,
+started by perciva itself from the port settings.
+
+    lesson.py PROGRAM PICTURES [full|reduced]
+        (under xvfb-run -s "-screen 0 2200x1000x24" and dbus-run-session)
+
+It does what the guide tells a reader to do, in the guide's order, checks
+after each step what the guide says the reader sees, and saves the pictures
+the guide and the README show (PICTURES/*.png): the guide's pictures are
+these and no others. The program runs with a HOME of its own that must be
+as empty when it ends as when it started.
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
+from session import Atspi, Failed, Session, X, walk, wait_for, xtest  # noqa: E402
+
+# The pictures the lesson takes (both editions); the guide and the README
+# show only these (pictures.py checks it).
+LESSON_PICTURES = ["slicer", "portsettings", "control", "waiting", "log", "errorbox",
+                   "simulator-jog", "simulator-job", "reduced"]
+
+
+def save_png(path, width, height, bgrx):
+    """Writes X server pixels (4 bytes each, blue first) as an RGB PNG."""
+    rows = bytearray()
+    stride = 4 * width
+    for y in range(height):
+        line = bgrx[y * stride:(y + 1) * stride]
+        rgb = bytearray(3 * width)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows += b"\0" + rgb
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def files_under(folder):
+    found = []
+    for root, dirs, files in os.walk(folder):
+        found += [os.path.relpath(os.path.join(root, n), folder) for n in files + dirs]
+    return sorted(found)
+
+
+class Lesson(Session):
+    """A Session with what a lesson does: buttons pressed with the pointer,
+    edits typed into as a pupil does, dialogs answered, pictures taken."""
+
+    def __init__(self, program, pictures, env, cwd=None):
+        self.pictures = pictures
+        self.sim_app = None
+        super().__init__(program, env, cwd)
+
+    # What a pupil does.
+    def press(self, name, role="push button"):
+        x, y, w, h = self.extents(name, role)
+        self.click_at(x + w // 2, y + h // 2)
+
+    TAB_SHOWS = {"SLICER": "Work area", "LOG": "LOG", "CONTROL": "CLEAR"}
+
+    def press_in(self, words, name, role="push button"):
+        """Presses a button of the dialog that shows `words`."""
+        top = self.dialog(words)
+        for node in walk(top):
+            if node.get_name() == name and node.get_role_name() == role:
+                e = node.get_extents(Atspi.CoordType.SCREEN)
+                k = self.a11y_scale()
+                self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
+                return
+        raise Failed(f"no {role} {name!r} in the window showing {words!r}")
+
+    def tab(self, name):
+        self.press(name, "page tab")
+        wait_for(f"the {name} tab", lambda: self.named(self.TAB_SHOWS[name]).get_state_set()
+                 .contains(Atspi.StateType.SHOWING))
+
+    def enter(self, name, value):
+        """Double-clicks the edit's value, which selects it, and types
+        `value` over it (an origin edit is never empty: rubbed out, it
+        reads 0 again)."""
+        x, y, w, h = self.extents(name)
+        self.move_to(x + 8, y + h // 2)
+        for _ in range(2):
+            xtest.fake_input(self.x, X.ButtonPress, 1)
+            xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+        wait_for(f"{name} taking the keyboard", lambda: self.named(name).get_state_set()
+                 .contains(Atspi.StateType.FOCUSED))
+        self.type_text(value)
+        self.expect_text(name, value)
+
+    def expect_text(self, name, value):
+        last = []
+
+        def probe():
+            last[:] = [self.text_of(name)]
+            return last[0] == value
+        try:
+            wait_for(f"{name} reading {value!r}", probe)
+        except Failed:
+            raise Failed(f"{name} reads {last[0]!r}, the guide says {value!r}")
+
+    def expect_texts(self, expected):
+        for name, value in expected.items():
+            self.expect_text(name, value)
+
+    def expect_description(self, name, role, value):
+        last = []
+
+        def probe():
+            last[:] = [self.named(name, role).get_description()]
+            return last[0] == value
+        try:
+            wait_for(f"{name} described as {value!r}", probe)
+        except Failed:
+            raise Failed(f"{name} is described as {last[0]!r}, the guide says {value!r}")
+
+    def enabled(self, name, role=None):
+        return self.named(name, role).get_state_set().contains(Atspi.StateType.ENABLED)
+
+    def expect_enabled(self, name, enabled, role=None):
+        wait_for(f"{name} {'enabled' if enabled else 'greyed'}",
+                 lambda: self.enabled(name, role) == enabled)
+
+    def wait_dialog(self, words):
+        box = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
+        # No window manager: the keyboard goes to the window under the pointer.
+        e = box.get_extents(Atspi.CoordType.SCREEN)
+        k = self.a11y_scale()
+        self.move_to(round((e.x + e.width // 2) * k), round((e.y + 8) * k))
+        time.sleep(0.3)
+        return box
+
+    def answer_file_dialog(self, words, path):
+        """Types a path into the file dialog's name field and presses Enter."""
+        self.wait_dialog(words)
+        self.type_text(path)
+        self.key("Return")
+        wait_for("the file dialog closing", lambda: not self.dialog(words))
+
+    def type_text(self, text):
+        for ch in text:
+            if ch == "/":
+                self.key("slash")
+            elif ch == ".":
+                self.key("period")
+            elif ch == "-":
+                self.key("minus")
+            elif ch == "_":
+                self.key("underscore", "Shift_L")
+            elif ch.isupper():
+                self.key(ch.lower(), "Shift_L")
+            elif ch == " ":
+                self.key("space")
+            else:
+                self.key(ch)
+
+    def give_window_keyboard(self):
+        """After a dialog, a click on the window's empty top gives it the keys
+        back (there is no window manager to do it)."""
+        left, top = self.window_origin()
+        self.click_at(left + 700, top + 3)
+        wait_for("the window taking the keyboard back", lambda: self.app.get_child_at_index(0)
+                 .get_state_set().contains(Atspi.StateType.ACTIVE))
+
+    # Pictures.
+    def shoot(self, name, box=None):
+        if box is None:
+            left, top = self.window_origin()
+            width, height = self.window_size()
+            box = (left, top, width, height)
+        x, y, w, h = box
+        image = self.x.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
+        save_png(os.path.join(self.pictures, name + ".png"), w, h, image.data)
+        print(f"  picture {name}.png ({w} x {h})")
+
+    def shoot_dialog(self, name, words):
+        e = self.dialog(words).get_extents(Atspi.CoordType.SCREEN)
+        k = self.a11y_scale()
+        self.shoot(name, (round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k)))
+
+    # The simulator, on the accessibility bus as a program of its own.
+    def simulator(self):
+        def find():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_name() == "perciva-machine-sim":
+                    return app
+            return None
+        return wait_for("the simulator's window", find)
+
+    def place_simulator(self):
+        """Puts the simulator's window right of perciva's, as a pupil drags
+        it (there is no window manager to place it)."""
+        def find(w):
+            try:
+                if (w.get_wm_name() or "").startswith("Machine simulator"):
+                    return w
+                for child in w.query_tree().children:
+                    found = find(child)
+                    if found:
+                        return found
+            except Exception:
+                return None
+            return None
+        self.sim_window = wait_for("the simulator's X window", lambda: find(self.x.screen().root))
+        # Over the empty right-hand part of perciva's window.
+        left, top = self.window_origin()
+        self.sim_window.configure(x=left + 1232, y=top)
+        self.x.sync()
+        time.sleep(0.5)
+
+    def both_windows(self):
+        """The screen's part that holds perciva's window and the simulator's."""
+        left, top = self.window_origin()
+        width, height = self.window_size()
+        g = self.sim_window.get_geometry()
+        at = self.sim_window.translate_coords(self.x.screen().root, 0, 0)
+        right, bottom = -at.x + g.width, -at.y + g.height
+        return left, top, max(left + width, right) - left, max(top + height, bottom) - top
+
+    def waiting(self):
+        """The text of the "Waiting for task end" panel while it shows."""
+        for node in self.nodes():
+            name = node.get_name() or ""
+            if node.get_role_name() == "label" and name.startswith("Waiting for task end"):
+                return name if node.get_state_set().contains(Atspi.StateType.SHOWING) else None
+        return None
+
+    def wait_idle(self):
+        """Waits for the machine's answer to end "Waiting for task end"."""
+        wait_for("the waiting state ending", lambda: not self.waiting())
+
+    def simulator_says(self, words):
+        """Waits for a text of the simulator's window that holds `words`."""
+        def probe():
+            Atspi.Accessible.clear_cache(self.sim_app)
+            for node in walk(self.sim_app):
+                for text in (node.get_name() or "", node.get_description() or ""):
+                    if words in text:
+                        return text
+            return None
+        return wait_for(f"the simulator's window showing {words!r}", probe)
+
+
+def step(title):
+    print(f"- {title}")
+
+
+def lay_out(s):
+    step("Laying out a job: NEW FILE, the work area, two holes typed, OK")
+    s.tab("SLICER")
+    s.press("NEW FILE")
+    s.enter("Origin X (mm)", "20")
+    s.enter("Origin Y (mm)", "10")
+    s.enter("Plate Z (mm)", "5")
+    s.expect_description("Work area", None, "Work area: 250 x 140 mm at 20, 10 on the plate")
+    s.press("NEW")
+    s.expect_enabled("Hole 1 X (mm)", True)
+    for edit, value in [("X (mm)", "10"), ("Y (mm)", "10"), ("width X2 (mm)", "40"),
+                        ("height Y2 (mm)", "25"), ("depth Z (mm)", "3")]:
+        s.enter(f"Hole 1 {edit}", value)
+    s.press("NEW")
+    s.expect_enabled("Hole 2 X (mm)", True)
+    for edit, value in [("X (mm)", "70"), ("Y (mm)", "20"), ("width X2 (mm)", "30"),
+                        ("height Y2 (mm)", "30"), ("depth Z (mm)", "2")]:
+        s.enter(f"Hole 2 {edit}", value)
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 40 x 25 mm at 10, 10, depth 3")
+    s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
+
+    step("An edit rubbed out, OK: the error box quotes the empty text")
+    x, y, w, h = s.extents("Hole 2 X (mm)")
+    s.click_at(x + w - 3, y + h // 2)
+    s.key("End")
+    s.key("BackSpace")
+    s.key("BackSpace")
+    s.expect_text("Hole 2 X (mm)", "")
+    s.press("OK")
+    s.wait_dialog('"" is an invalid integer')
+    s.press_in('"" is an invalid integer', "Continue")
+    wait_for("the error box closing", lambda: not s.dialog("invalid integer"))
+    s.give_window_keyboard()
+    x, y, w, h = s.extents("Hole 2 X (mm)")
+    s.click_at(x + w // 2, y + h // 2)
+    s.type("70")
+    s.expect_text("Hole 2 X (mm)", "70")
+    s.press("OK")
+    s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
+
+
+def pick_circle(s):
+    step("Picking the circle: DRAW A CIRCLE, two presses on the work area, its depth")
+    s.press("DRAW A CIRCLE")
+    s.wait_dialog("Now you can pick 2 points")
+    s.key("Return")
+    wait_for("the pick's message closing", lambda: not s.dialog("Now you can pick 2 points"))
+    ax, ay, aw, ah = s.extents("Work area")
+    scale = aw / 500.0  # the work area is 250 mm wide, 2 pixels a millimetre
+    corner, far = (130, 40), (170, 80)
+    for x, y in (corner, far):
+        s.click_at(ax + round(2 * x * scale), ay + round(2 * y * scale))
+        time.sleep(0.3)
+    s.wait_dialog("Depth")
+    s.type("4")
+    s.key("Return")
+    wait_for("the depth prompt closing", lambda: not s.dialog("Depth"))
+    s.give_window_keyboard()
+    s.expect_texts({"Circle X (mm)": "130", "Circle Y (mm)": "40", "Circle width X2 (mm)": "40",
+                    "Circle height Y2 (mm)": "40", "Circle depth Z (mm)": "4"})
+    s.press("OK")
+    s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
+    s.shoot("slicer")
+
+
+def save_new_load(s, folder):
+    step("SAVE into the pupil's folder as keyholder")
+    s.press("SAVE")
+    s.answer_file_dialog("Directory", folder)
+    s.wait_dialog("name")
+    s.type_text("keyholder")
+    s.key("Return")
+    job = os.path.join(folder, "keyholder.tavex")
+    wait_for("keyholder.tavex written", lambda: os.path.exists(job))
+    s.give_window_keyboard()
+    with open(job, "rb") as f:
+        lines = f.read().split(b"\n")
+    if len(lines) != 45 or lines[-2] != b"..." or lines[-1] != b"":
+        raise Failed(f"keyholder.tavex has {len(lines) - 1} lines ending {lines[-3:]}")
+
+    step("NEW FILE: every value 0, the rows stay open")
+    s.press("NEW FILE")
+    s.expect_texts({"Origin X (mm)": "0", "Hole 1 X (mm)": "0", "Hole 2 depth Z (mm)": "0",
+                    "Circle X (mm)": "0"})
+    s.expect_enabled("Hole 2 X (mm)", True)
+    step("DEL, DEL, DELETE CIRCLE: a clean plate")
+    s.press("DEL")
+    s.expect_enabled("Hole 2 X (mm)", False)
+    s.press("DEL")
+    s.expect_enabled("Hole 1 X (mm)", False)
+    s.press("DELETE CIRCLE")
+    s.expect_enabled("Circle X (mm)", False)
+
+    step("LOAD keyholder.tavex: the values come back, closed hole rows stay closed")
+    s.press("LOAD")
+    s.answer_file_dialog("File name", job)
+    s.give_window_keyboard()
+    s.expect_texts({"Origin X (mm)": "20", "Origin Y (mm)": "10", "Plate Z (mm)": "5",
+                    "Hole 1 X (mm)": "10", "Hole 1 depth Z (mm)": "3", "Hole 2 X (mm)": "70",
+                    "Circle X (mm)": "130", "Circle depth Z (mm)": "4"})
+    s.expect_enabled("Hole 1 X (mm)", False)
+    s.expect_enabled("Hole 2 X (mm)", False)
+    s.expect_enabled("Circle X (mm)", True)
+    step("NEW, NEW, OK: the holes are drawn again")
+    s.press("NEW")
+    s.press("NEW")
+    s.expect_enabled("Hole 2 X (mm)", True)
+    s.expect_texts({"Hole 1 X (mm)": "10", "Hole 2 width X2 (mm)": "30"})
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 40 x 25 mm at 10, 10, depth 3")
+    s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
+    s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
+    return job
+
+
+def connect(s):
+    step("CONTROL: the position boxes before connecting")
+    s.tab("CONTROL")
+    s.expect_texts({"Position X (mm)": "positiononx", "Position Y (mm)": "positionony",
+                    "Position Z (mm)": "positiononz", "On or off": "ONOFF"})
+    step("READY: the port settings, the virtual machine chosen, OK")
+    s.press("READY")
+    s.wait_dialog("Serial port settings")
+    x, y, w, h = s.extents("/dev/ttyUSB0", "combo box")
+    s.click_at(x + w - 8, y + h // 2)  # the list's arrow
+    vm = "Virtual machine (simulator window)"
+    wait_for("the device list open", lambda: s.named(vm, "list item").get_state_set()
+             .contains(Atspi.StateType.SHOWING))
+    s.press_in("Serial port settings", vm, "list item")
+    s.expect_text("Device", vm)
+    s.shoot_dialog("portsettings", "Serial port settings")
+    s.press_in("Serial port settings", "OK")
+    wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+    s.sim_app = s.simulator()
+    s.named("DISCONNECT", "push button")
+    s.place_simulator()
+
+
+def jog(s):
+    step("Three jogs: X+ twice, Y+ once; the tool moves on the virtual plate")
+    for button in ("Jog X +5 mm", "Jog X +5 mm", "Jog Y +5 mm"):
+        s.expect_enabled(button, True)
+        s.press(button)
+        s.wait_idle()
+    s.expect_texts({"Position X (mm)": "10", "Position Y (mm)": "5", "Position Z (mm)": "40"})
+    s.simulator_says("Tool at X 10 mm, Y 5 mm, Z 40 mm")
+    step("Z down once: the simulator shows Z 35, perciva's Z box stays 40")
+    s.press("Jog Z -5 mm")
+    s.simulator_says("Tool at X 10 mm, Y 5 mm, Z 35 mm")
+    s.expect_text("Position Z (mm)", "40")
+    step("O/I: the machine on, the box reads True")
+    s.press("O/I", None)
+    s.expect_text("On or off", "True")
+    s.simulator_says("ON")
+    s.shoot("control")
+    s.shoot("simulator-jog", s.both_windows())
+
+    step("The TEXT test with the text HELLO")
+    s.press("TEXT", "radio button")
+    s.enter("Text for the TEXT test", "HELLO")
+    s.press("START")
+    s.wait_idle()
+    s.simulator_says('Test program: TEXT "HELLO" (done)')
+
+
+def execute(s, job):
+    step("EXECUTE keyholder.tavex: the simulator draws the job, the LOG shows the answers")
+    s.tab("SLICER")
+    s.press("EXECUTE", None)
+    s.answer_file_dialog("File name", job)
+    s.give_window_keyboard()
+    s.simulator_says("Hole 1")
+    s.simulator_says("Job: 44 lines, read")
+    s.simulator_says("Hole 1: at X 10, Y 10 from the work area's corner, 40 x 25 mm, depth 3 mm")
+    s.simulator_says("Circle: at X 130, Y 40 from the work area's corner, 40 x 40 mm, depth 4 mm")
+    s.shoot("simulator-job", s.both_windows())
+    s.tab("LOG")
+    # Only what the machine sends, and EXECUTE's line: an "ok" for each of
+    # the three jogs and the test, then the job's lines.
+    log = s.text_of("LOG")
+    if not log.startswith("ok\nok\nok\nok\n") or not log.endswith("...\n"):
+        raise Failed(f"the LOG reads {log!r}")
+    s.shoot("log")
+
+
+def clear_and_disconnect(s):
+    step("CLEAR: the tool back at the corner, the button reads READY, the boxes keep their values")
+    s.tab("CONTROL")
+    s.press("CLEAR")
+    s.simulator_says("Tool at X 0 mm, Y 0 mm, Z 40 mm")
+    s.named("READY", "push button")
+    s.expect_texts({"Position X (mm)": "10", "Position Y (mm)": "5"})
+    step("A jog at the edge of the plate sends nothing and says so")
+    s.press("Jog X -5 mm")
+    wait_for("the waiting panel saying why",
+             lambda: s.waiting() == "Waiting for task end\nAt the edge of the plate: nothing was sent")
+    s.shoot("waiting")
+    s.press("Stop waiting")
+    s.wait_idle()
+
+
+def sim_running(s):
+    out = subprocess.run(["pgrep", "-P", str(s.proc.pid), "-f", "perciva-machine-sim"],
+                         capture_output=True, text=True).stdout.split()
+    return out
+
+
+def reconnect_and_disconnect(s):
+    step("READY again, Cancel: perciva connects again to the device it had")
+    s.press("READY")
+    s.wait_dialog("Serial port settings")
+    s.press_in("Serial port settings", "Cancel")
+    wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+    s.named("DISCONNECT", "push button")
+    s.press("Jog X +5 mm")
+    s.wait_idle()
+    s.simulator_says("Tool at X 5 mm, Y 0 mm, Z 40 mm")
+    step("DISCONNECT: the simulator ends")
+    s.press("DISCONNECT")
+    s.named("READY", "push button")
+    wait_for("the simulator ending", lambda: not sim_running(s))
+
+
+def failed_connect(s, job):
+    step("READY with a device that is not there: the error box, then DISCONNECT stays")
+    s.press("READY")
+    s.wait_dialog("Serial port settings")
+    x, y, w, h = s.extents("Device", "text")
+    s.click_at(x + w // 2, y + h // 2)
+    s.key("End")
+    s.key("Home", "Shift_L")
+    s.type_text("/dev/ttyUSB0")
+    s.expect_text("Device", "/dev/ttyUSB0")
+    s.press_in("Serial port settings", "OK")
+    s.wait_dialog("Could not open device /dev/ttyUSB0")
+    s.shoot_dialog("errorbox", "Could not open device /dev/ttyUSB0")
+    s.press_in("Could not open device /dev/ttyUSB0", "Continue")
+    wait_for("the error box closing", lambda: not s.dialog("Could not open device"))
+    s.give_window_keyboard()
+    s.named("DISCONNECT", "push button")
+    s.expect_enabled("Jog X +5 mm", True)
+    step("A jog without a connection: nothing sent, and the panel says so")
+    s.press("Jog X +5 mm")
+    wait_for("the waiting panel saying why",
+             lambda: s.waiting() == "Waiting for task end\nNot connected: nothing was sent")
+    s.press("Stop waiting")
+    s.wait_idle()
+    step("EXECUTE without a connection: the LOG says NOT SENT")
+    s.tab("SLICER")
+    s.press("EXECUTE", None)
+    s.answer_file_dialog("File name", job)
+    s.give_window_keyboard()
+    s.tab("LOG")
+    wait_for("the LOG's NOT SENT mark",
+             lambda: s.text_of("LOG").endswith("... <<< NOT SENT: no connection >>>\n"))
+    s.tab("CONTROL")
+    s.press("DISCONNECT")
+    s.named("READY", "push button")
+
+
+def leave(s):
+    step("EXIT: perciva ends at once, asking nothing")
+    s.tab("SLICER")
+    s.press("EXIT")
+    try:
+        code = s.proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failed("EXIT did not end the program")
+    if code != 0:
+        raise Failed(f"EXIT ended the program with code {code}")
+
+
+def reduced_lesson(s, folder):
+    step("The reduced edition: hole 1 typed, OK, SAVE to test.txt, LOAD")
+    s.enter("Origin X (mm)", "10")
+    s.enter("Origin Y (mm)", "20")
+    s.enter("Plate Z (mm)", "5")
+    s.press("NEW")
+    s.expect_enabled("Hole 1 X (mm)", True)
+    for edit, value in [("X (mm)", "30"), ("Y (mm)", "40"), ("width X2 (mm)", "50"),
+                        ("height Y2 (mm)", "20"), ("depth Z (mm)", "3")]:
+        s.enter(f"Hole 1 {edit}", value)
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
+    s.press("SAVE")
+    job = os.path.join(folder, "test.txt")
+    expected = b"".join(v + b"\r\n" for v in b"10 20 5 30 40 8 60 40 10 20 0 ...".split())
+    wait_for("test.txt written", lambda: os.path.exists(job) and open(job, "rb").read() == expected)
+    s.shoot("reduced")
+    step("Any text goes into the edits; LOAD puts the saved values back")
+    s.enter("Hole 1 X (mm)", "abc")
+    s.press("LOAD")
+    s.expect_text("Hole 1 X (mm)", "30")
+    step("A letter in an origin edit: the error box at once, the letter stays")
+    x, y, w, h = s.extents("Origin Y (mm)")
+    s.click_at(x + w - 3, y + h // 2)
+    s.key("End")
+    s.type_text("a")
+    s.wait_dialog('"20a" is an invalid integer')
+    s.press_in("20a", "Continue")
+    wait_for("the error box closing", lambda: not s.dialog("20a"))
+    s.expect_text("Origin Y (mm)", "20a")
+
+
+def main():
+    program, pictures = os.path.abspath(sys.argv[1]), sys.argv[2]
+    edition = sys.argv[3] if len(sys.argv) > 3 else "full"
+    os.makedirs(pictures, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="perciva-lesson-")
+    home, folder = os.path.join(work, "home"), os.path.join(work, "class", "anna")
+    os.makedirs(home)
+    os.makedirs(folder)
+    env = {"HOME": home}
+    for var in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"):
+        os.environ.pop(var, None)
+    try:
+        if edition == "reduced":
+            s = Lesson(program, pictures, env, cwd=folder)
+            try:
+                reduced_lesson(s, folder)
+            finally:
+                s.close()
+        else:
+            full_lesson(program, pictures, env, folder)
+        left = files_under(home)
+        if left:
+            raise Failed(f"the program left files in its HOME: {left}")
+    except Failed as failure:
+        sys.exit(f"FAIL lesson: {failure}")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"lesson, {edition} edition: every step as the guide says")
+
+
+def full_lesson(program, pictures, env, folder):
+    s = Lesson(program, pictures, env)
+    try:
+        lay_out(s)
+        pick_circle(s)
+        job = save_new_load(s, folder)
+        connect(s)
+        jog(s)
+        execute(s, job)
+        clear_and_disconnect(s)
+        reconnect_and_disconnect(s)
+        failed_connect(s, job)
+        leave(s)
+    finally:
+        s.close()
+
+
+if __name__ == "__main__":
+    main()
