@@ -180,11 +180,16 @@ class Lesson(Session):
                  .get_state_set().contains(Atspi.StateType.ACTIVE))
 
     # Pictures.
+    FRAME_RIGHT = 1232  # where perciva's frame ends in its window, in pixels
+
     def shoot(self, name, box=None):
         if box is None:
+            # The window up to the right edge of its frame: right of it
+            # there is nothing of perciva's, and the simulator's window may
+            # lie there.
             left, top = self.window_origin()
-            width, height = self.window_size()
-            box = (left, top, width, height)
+            _, height = self.window_size()
+            box = (left, top, self.FRAME_RIGHT, height)
         x, y, w, h = box
         image = self.x.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
         save_png(os.path.join(self.pictures, name + ".png"), w, h, image.data)
@@ -221,9 +226,10 @@ class Lesson(Session):
                 return None
             return None
         self.sim_window = wait_for("the simulator's X window", lambda: find(self.x.screen().root))
-        # Over the empty right-hand part of perciva's window.
+        # Over the empty right-hand part of perciva's window, as tall as it.
         left, top = self.window_origin()
-        self.sim_window.configure(x=left + 1232, y=top)
+        _, height = self.window_size()
+        self.sim_window.configure(x=left + self.FRAME_RIGHT, y=top, height=height)
         self.x.sync()
         time.sleep(0.5)
 
