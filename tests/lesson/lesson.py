@@ -72,8 +72,6 @@ class Lesson(Session):
         x, y, w, h = self.extents(name, role)
         self.click_at(x + w // 2, y + h // 2)
 
-    TAB_SHOWS = {"SLICER": "Work area", "LOG": "LOG", "CONTROL": "CLEAR"}
-
     def press_in(self, words, name, role="push button"):
         """Presses a button of the dialog that shows `words`."""
         top = self.dialog(words)
@@ -84,6 +82,9 @@ class Lesson(Session):
                 self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
                 return
         raise Failed(f"no {role} {name!r} in the window showing {words!r}")
+
+    # A control that shows once its tab does.
+    TAB_SHOWS = {"SLICER": "Work area", "LOG": "LOG", "CONTROL": "CLEAR"}
 
     def tab(self, name):
         self.press(name, "page tab")
