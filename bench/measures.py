@@ -162,6 +162,25 @@ def pick_wait_cpu_percent(build, quick, cache):
     return 100 * c["cpu_share"], f"{wait / 1000:g} s wait, {c['wakeups_per_s']:.0f} events a second"
 
 
+def dialog_rss_kib_per_open(build, quick, cache):
+    warm, opens = (5, 20) if quick else (20, 300)
+    c = counters(build, "day_bench", f"BM_DialogOpens/{warm}/{opens}")
+    return (c["kib_per_open"],
+            f"{opens} Open dialogs opened and cancelled after {warm}: "
+            f"{c['rss_before'] / 2**20:.1f} MiB to {c['rss_after'] / 2**20:.1f} MiB")
+
+
+def day_rss_growth_mib(build, quick, cache):
+    warm, rounds = (5, 20) if quick else (50, 450)
+    c = counters(build, "day_bench", f"BM_SchoolDay/{warm}/{rounds}")
+    return (c["growth_mib"],
+            f"{warm + rounds} rounds of EXECUTE and LOAD of the worked example through the Open "
+            f"dialog and 4 jogs answered by the machine; after the first {warm} "
+            f"{c['rss_before'] / 2**20:.1f} MiB, at the end {c['rss_after'] / 2**20:.1f} MiB; "
+            f"heap in use +{c['heap_growth_mib']:.2f} MiB, of which the LOG's "
+            f"{c['log_lines']:.0f} lines hold {c['log_mib']:.2f} MiB")
+
+
 def watch_start(program, d, damage):
     """Starts `program`; returns (seconds from exec until its top-level
     window was mapped and painted, the part of them its main thread spent
@@ -284,6 +303,8 @@ MEASURES = [
     ("execute_vs_raw", execute_vs_raw, "at most 3 for both", lambda v: v <= 3),
     ("load_long_line_repaint_ms", load_long_line_repaint_ms, "at most 20", lambda v: v <= 20),
     ("pick_wait_cpu_percent", pick_wait_cpu_percent, "at most 1.5", lambda v: v <= 1.5),
+    ("dialog_rss_kib_per_open", dialog_rss_kib_per_open, "at most 2", lambda v: v <= 2),
+    ("day_rss_growth_mib", day_rss_growth_mib, "at most 3", lambda v: v <= 3),
     ("startup_vs_bare_qt", startup_vs_bare_qt, "at most 1.3", lambda v: v <= 1.3),
     ("rss_vs_bare_qt", rss_vs_bare_qt, "at most 1.15", lambda v: v <= 1.15),
 ]

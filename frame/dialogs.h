@@ -4,9 +4,11 @@
 
 #include "serialsettings.h"
 
+#include <QPointer>
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace perciva {
@@ -34,6 +36,14 @@ public:
 
 // The dialogs of Qt, parented to a window set after construction. The port
 // settings belong to the machine link; this base has none to offer.
+//
+// The file dialogs are made once and shown again at every use, as the
+// window's one Open dialog and one folder dialog. Each Qt file dialog that
+// is made, shown and deleted leaves some 10 KiB more of the heap in use
+// (glibc counts it in use, so neither trimming nor fewer allocator arenas
+// give it back; Qt's pixmap cache stays under 3 KiB); one dialog shown again
+// and again leaves about 1 KiB a time, and a day of LOADs and EXECUTEs stays
+// where its first hour left it.
 class QtDialogs : public Dialogs {
 public:
     void setParent(QWidget *parent) { parent_ = parent; }
@@ -51,8 +61,14 @@ public:
     void setNativeFileDialogs(bool native) { native_ = native; }
 
 private:
+    // The kept dialog in `kept`, made (again) when there is none yet or it
+    // belongs to another window or kind.
+    QFileDialog &fileDialog(QPointer<QFileDialog> &kept);
+
     QWidget *parent_ = nullptr;
     bool native_ = true;
+    QPointer<QFileDialog> openDialog_;
+    QPointer<QFileDialog> folderDialog_;
 };
 
 // "Description (*.ext)|*.ext" as Qt's name filter "Description (*.ext)".

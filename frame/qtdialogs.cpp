@@ -32,15 +32,30 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const
     return ok ? text : defaultText;
 }
 
+QFileDialog &QtDialogs::fileDialog(QPointer<QFileDialog> &kept)
+{
+    const bool native = kept && !kept->testOption(QFileDialog::DontUseNativeDialog);
+    if (kept && (kept->parentWidget() != parent_ || native != native_))
+        delete kept.data();
+    if (!kept) {
+        kept = new QFileDialog(parent_);
+        kept->setOption(QFileDialog::DontUseNativeDialog, !native_);
+    }
+    return *kept;
+}
+
 std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
 {
-    QFileDialog dialog(parent_);
+    QFileDialog &dialog = fileDialog(openDialog_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(qtNameFilter(filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    // As a new dialog would: the name chosen last, or none in the folder
+    // visited last.
     if (!lastFileName.isEmpty())
         dialog.selectFile(lastFileName);
+    else
+        dialog.selectFile(QString());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -48,10 +63,9 @@ std::optional<QString> QtDialogs::openFile(const QString &filter, const QString 
 
 std::optional<QString> QtDialogs::selectDirectory()
 {
-    QFileDialog dialog(parent_);
+    QFileDialog &dialog = fileDialog(folderDialog_);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

@@ -189,10 +189,38 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     event->accept();
+    letGo();
+}
+
+// Ends paging and dragging, as a release does.
+void TTrackBar::letGo()
+{
     pagingTowards_.reset();
     setRepeatAction(SliderNoAction);
     if (isSliderDown())
         setSliderDown(false);
+}
+
+// The events by which the bar loses the mouse. A modal window blocks the
+// bar's window (WindowBlocked reaches every widget in it) and takes the
+// release; the others move the mouse's owner or the keyboard elsewhere.
+bool TTrackBar::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        letGo();
+        break;
+    case QEvent::EnabledChange:
+        if (!isEnabled())
+            letGo();
+        break;
+    default:
+        break;
+    }
+    return QSlider::event(event);
 }
 
 // Paging ends once the handle has reached the pointer.

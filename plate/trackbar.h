@@ -3,7 +3,11 @@
 // handle so that the handle stands level with the plate point its value sets
 // (2 pixels per millimetre from the plate's corner), wherever the origin has
 // moved the bar and however it has stretched it; the mouse maps back the same
-// way. Keys and the wheel work as on any slider.
+// way. Keys and the wheel work as on any slider. A bar lets go of a press
+// (its paging and its drag) once it loses the mouse: a modal box or dialog
+// opening, the window losing the keyboard, the focus moving on, the bar
+// hidden or disabled. The release then goes elsewhere or nowhere, so one
+// press gives at most one page step.
 
 #include <QSlider>
 #include <optional>
@@ -32,6 +36,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     int start() const; // the bar's left or top in its parent
@@ -43,6 +48,7 @@ private:
     QRect acrossBand(int from, int to) const;
     std::pair<int, int> handleBand() const;
     void stopPagingWhenReached();
+    void letGo();
 
     int zero_;
     int dragOffset_ = 0;

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -176,6 +179,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void realFileDialogs();
+    void pressOnTheBarGivesOneErrorBox();
 };
 
 void JobFileTest::saveWorkedExampleByteForByte()
@@ -775,6 +779,80 @@ void JobFileTest::realFileDialogs()
     QCOMPARE(f.xtrou->text(), QStringLiteral("12"));
     QCOMPARE(f.ztrou->text(), QStringLiteral("4"));
     QCOMPARE(errors, 0);
+}
+
+// A file that is no job puts its first line into xorigin and the conversion
+// error shows. Then a press on TrackBar1's groove, left of its handle, held
+// while the error box of the step it gives is up, the release lost to the
+// box: one step, one box; once Continue closes it the bar pages no further
+// and its handle stands at its position, and Edit1 and the work area are as
+// the abandoned chain left them.
+void JobFileTest::pressOnTheBarGivesOneErrorBox()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("hello.tavex"), "hello\nworld\n");
+    QtDialogs dialogs;
+    dialogs.setNativeFileDialogs(false);
+    TForm1 form(dialogs);
+    dialogs.setParent(&form);
+    TFrame2 &f = *form.Frame21;
+    f.setAbortAction([] {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Every error box counted as it shows; each answered with Continue once
+    // it has been up for a while (long past the bar's repeat delay), the
+    // first after the held button has been released over the blocked bar.
+    QStringList boxes;
+    QTimer answer;
+    QElapsedTimer up;
+    QPointer<QMessageBox> shown;
+    QPoint pressAt;
+    bool released = true;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box != shown) {
+            shown = box;
+            boxes << box->text();
+            up.start();
+        }
+        if (!released && up.elapsed() > 800) {
+            QTest::mouseRelease(f.TrackBar1, Qt::LeftButton, Qt::NoModifier, pressAt);
+            released = true;
+        }
+        if (up.elapsed() > 1500)
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QStringLiteral("Continue"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+    });
+    answer.start(20);
+
+    answerFileDialog(dir.path(), QStringLiteral("hello.tavex"));
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(f.xorigin->text(), QStringLiteral("hello"));
+    QCOMPARE(boxes.size(), 1);
+
+    plate::TTrackBar *bar = f.TrackBar1;
+    const int before = bar->value();
+    const QRect workArea = f.Shape1->geometry();
+    const QString width = f.Edit1->text();
+    pressAt = bar->handleRect().center() - QPoint(40, 0);
+    QVERIFY(bar->grooveRect().contains(pressAt.x(), bar->grooveRect().center().y()));
+    released = false;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, pressAt);
+    QVERIFY(released);
+    QTest::qWait(1500); // what a bar still paging would fill with boxes
+
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1], boxes[0]); // the conversion error, once more
+    QCOMPARE(bar->value(), before - bar->pageStep());
+    QCOMPARE(bar->sliderPosition(), bar->value());
+    QVERIFY(!bar->isSliderDown());
+    QCOMPARE(f.Edit1->text(), width);
+    QCOMPARE(f.Shape1->geometry(), workArea);
+    QCOMPARE(f.xorigin->text(), QStringLiteral("hello"));
 }
 
 QTEST_MAIN(JobFileTest)

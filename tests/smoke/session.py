@@ -11,11 +11,15 @@ CASE is one of
   small     on a 1366 x 768 screen the window fits the screen and the frame
             scrolls; scrolled, a pick gives the millimetres under the pointer;
   scaled    at QT_SCALE_FACTOR=2 the window keeps its size in the layout's
-            pixels and a pick gives the millimetres under the pointer.
+            pixels and a pick gives the millimetres under the pointer;
+  onebox    with a text that is no number in the origin X edit, a press on
+            the X track bar's groove held while the error box is up gives
+            one step and one box, and the bar pages no further.
 """
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -123,15 +127,24 @@ class Session:
 
     def dialog(self, words):
         """The window other than Form1 that shows `words`, if one is up."""
+        shown = self.dialogs(words)
+        return shown[0] if shown else None
+
+    def dialogs(self, words):
+        """Every window other than Form1 that shows `words`."""
         Atspi.Accessible.clear_cache(self.app)
+        found = []
         for i in range(self.app.get_child_count()):
             top = self.app.get_child_at_index(i)
             if top is None or top.get_name() == "Form1":
                 continue
+            if not top.get_state_set().contains(Atspi.StateType.SHOWING):
+                continue
             for node in walk(top):
                 if words in (node.get_name() or "") or words in (node.get_description() or ""):
-                    return top
-        return None
+                    found.append(top)
+                    break
+        return found
 
     def focused(self):
         for node in self.nodes():
@@ -155,9 +168,11 @@ class Session:
             raise Failed(f"no key for {name!r}")
         return code
 
+    KEYS = {".": "period", "/": "slash", "-": "minus", "_": "underscore"}
+
     def type(self, text):
         for ch in text:
-            self.key(ch)
+            self.key(self.KEYS.get(ch, ch))
 
     def move_to(self, x, y):
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
@@ -373,15 +388,104 @@ def check_scaled(s):
     print(f"scaled: window {width}x{height} device pixels, marker at {marker}")
 
 
+ERROR = "is an invalid integer"
+
+
+def answer_error_box(s):
+    """Continue in the error box, by its default button."""
+    s.key("Return")
+    wait_for("the error box closing", lambda: not s.dialog(ERROR))
+
+
+def handle_centre(s, bar):
+    """Where the track bar's handle is drawn: the line across it on its plate
+    point, the one dark line in a row through the upper part of the handle's
+    band (above the groove, clear of the ticks below)."""
+    x, y, w, h = bar
+    image = s.x.screen().root.get_image(x, y + 5, w, 1, X.ZPixmap, 0xFFFFFFFF)
+    data = image.data
+    dark = [x + i for i in range(w) if max(data[4 * i], data[4 * i + 1], data[4 * i + 2]) < 64]
+    return dark[0] if len(dark) == 1 else None
+
+
+def check_onebox(s, folder):
+    s.show_slicer()
+    if s.has_tabs():
+        # The digits-only edits take no letter: LOAD puts the file's first
+        # line, "hello", into the origin X edit.
+        s.focus_until("LOAD")
+        s.key("space")
+        wait_for("the Open dialog", lambda: s.dialog("hello.tavex"))
+        s.type("hello.tavex")
+        s.key("Return")
+    else:
+        s.focus_until("Origin X (mm)")
+        s.type("h")  # over the whole text, which Tab selected
+    wait_for("the conversion error", lambda: s.dialog(ERROR))
+    answer_error_box(s)
+    width = s.text_of("Work area width (mm)")
+    area = s.extents("Work area")
+    outline = s.drawn_edges(*area)
+    bar_node = s.named("Work area right edge X (mm)")
+    before = bar_node.get_current_value()
+    bar = s.extents("Work area right edge X (mm)")
+    centre = handle_centre(s, bar)
+    if centre is None:
+        raise Failed("no handle found on the X track bar")
+
+    # Press on the groove left of the handle and hold the button while the
+    # error box of the step is up and well beyond the bar's repeat delay;
+    # the release goes to the blocked window.
+    xtest.fake_input(s.x, X.MotionNotify, x=centre - 40, y=bar[1] + bar[3] // 2 - 8)
+    xtest.fake_input(s.x, X.ButtonPress, 1)
+    s.x.sync()
+    wait_for("the error box of the step", lambda: s.dialog(ERROR))
+    time.sleep(2)
+    xtest.fake_input(s.x, X.ButtonRelease, 1)
+    s.x.sync()
+    time.sleep(0.5)
+    boxes = len(s.dialogs(ERROR))
+    if boxes != 1:
+        raise Failed(f"{boxes} error boxes up after one press")
+    answer_error_box(s)
+    time.sleep(1.5)  # a bar still paging would bring the next box
+    if s.dialog(ERROR):
+        raise Failed("another error box after Continue")
+
+    after = bar_node.get_current_value()
+    step = before - after
+    scale = area[2] / 540.0
+    expected = area[0] + round(2 * after * scale)
+    drawn = handle_centre(s, bar)
+    problems = []
+    if step != 10:
+        problems.append(f"the bar went from {before:g} to {after:g}, not one page of 10")
+    if drawn is None or abs(drawn - expected) > 1:
+        problems.append(f"handle drawn at x {drawn}, its position {after:g} is at x {expected}")
+    if s.text_of("Work area width (mm)") != width:
+        problems.append(f"the width changed from {width} to {s.text_of('Work area width (mm)')}")
+    if s.extents("Work area") != area or s.drawn_edges(*area) != outline:
+        problems.append("the work area changed")
+    if problems:
+        raise Failed("; ".join(problems))
+    print(f"onebox: one press, one box; the bar went from {before:g} to {after:g}, its handle "
+          f"drawn at x {drawn}; width {width} and the work area as they were")
+
+
 def main():
     program, case = sys.argv[1], sys.argv[2]
-    s = Session(program)
-    try:
-        {"names": check_names, "small": check_small, "scaled": check_scaled}[case](s)
-    except Failed as failure:
-        sys.exit(f"FAIL {case}: {failure}")
-    finally:
-        s.close()
+    with tempfile.TemporaryDirectory() as folder:
+        # A file that is no job, where LOAD's dialog opens.
+        with open(os.path.join(folder, "hello.tavex"), "w") as f:
+            f.write("hello\nworld\n")
+        s = Session(program, cwd=folder)
+        try:
+            {"names": check_names, "small": check_small, "scaled": check_scaled,
+             "onebox": lambda s: check_onebox(s, folder)}[case](s)
+        except Failed as failure:
+            sys.exit(f"FAIL {case}: {failure}")
+        finally:
+            s.close()
     print("1 passed, 0 failed")
 
 
