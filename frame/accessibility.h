@@ -54,7 +54,7 @@ void setDescription(QWidget *control, const QString &description);
 template <class Frame>
 void describePlateView(Frame &f)
 {
-    setDescription(f.Shape1, workAreaText(f.Shape1));
+    setDescription(f.Shape1, f.pickPoint.isEmpty() ? workAreaText(f.Shape1) : f.pickPoint);
     for (const SlotControls &slot : f.fittedSlots())
         setDescription(slot.marker, markerText(slot, f.Shape1));
 }

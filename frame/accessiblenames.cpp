@@ -82,7 +82,7 @@ void orderTabs(TFrame2 &f)
                  f.ok, f.new_, f.del, f.Button1,
                  f.xtrou2, f.ytrou2, f.xtroufin2, f.ytroufin2, f.ztrou2,
                  f.circle, f.delcircle, f.Memo1, f.xorigin, f.yorigin, f.center,
-                 f.Image1, f.Edit1, f.TrackBar1, f.TrackBar2, f.Edit2, f.zedit});
+                 f.Image1, f.Shape1, f.Edit1, f.TrackBar1, f.TrackBar2, f.Edit2, f.zedit});
     // The jog pad row by row, then the tests, then the position display.
     setTabOrder({f.stopwaiting, f.Button8, f.Button6, f.Button2, f.Button5, f.ToggleBox2,
                  f.Button4, f.Button3, f.Button7, f.CLEAR,
@@ -120,6 +120,9 @@ void makeAccessible(TFrame2 &f)
     orderTabs(f);
     pressButtonsOnEnter(&f);
     f.Image1->setFocusPolicy(Qt::TabFocus);
+    // The plate view is reached by Tab; a pick gives it the focus for its
+    // keyboard presses.
+    f.Shape1->setFocusPolicy(Qt::TabFocus);
     // Tab leaves the memos instead of typing a tab into them. The loaded
     // lines are read with a caret, which also shows where the focus is.
     f.Memo1->setTabChangesFocus(true);

@@ -80,6 +80,14 @@ private:
     bool pressed_ = false;
 };
 
+// The status line: one line of text saying what the last action did, for
+// the eye and, through its accessible role, for a screen reader.
+class TStatusLine : public QLabel {
+    Q_OBJECT
+public:
+    explicit TStatusLine(QWidget *parent);
+};
+
 // A group box whose children are placed in its client area, below the title.
 // The box draws its title and a one-pixel frame itself, so that its client
 // area is all of it but the title's line and the frame: controls laid out for

@@ -4,6 +4,7 @@
 #include "wholenumber.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <cstdlib>
@@ -44,6 +45,30 @@ void TFrameBase::writeMinimum(QSlider *bar, int minimum)
 {
     bar->setMinimum(minimum);
     guard_.rethrowPending();
+}
+
+TFrameBase::FocusReturn::FocusReturn(TFrameBase &frame)
+    : frame_(frame), focus_(frame.window()->focusWidget()), active_(frame.isActiveWindow())
+{
+}
+
+TFrameBase::FocusReturn::~FocusReturn()
+{
+    if (frame_.waitsAbandoned())
+        return;
+    if (active_ && !frame_.isActiveWindow())
+        frame_.window()->activateWindow();
+    if (focus_ && focus_->isEnabled() && focus_->isVisible())
+        focus_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrameBase::announce(const QString &text)
+{
+    if (!statusLine_)
+        return;
+    if (statusLine_->text() == text)
+        statusLine_->clear();
+    statusLine_->setText(text);
 }
 
 void TFrameBase::report(std::exception_ptr error)

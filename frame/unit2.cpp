@@ -90,6 +90,10 @@ void TFrame2::buildSlicerTab()
     SpeedButton4 = speedButton(sheet, "SpeedButton4", QStringLiteral("EXIT"), 296, QStyle::SP_DialogCloseButton);
     ToggleBox1 = button(sheet, "ToggleBox1", QStringLiteral("EXECUTE"), 392, -3, 75, 25, true);
     ToggleBox1->setCheckable(true);
+    // What the last action did, in words; a screen reader speaks each change.
+    auto *status = new TStatusLine(sheet);
+    status->setGeometry(480, 2, 720, 20);
+    setStatusLine(status);
 
     GroupBox1 = new TGroupBox(QStringLiteral("TROU"), sheet);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -129,7 +129,7 @@ void AccessibilityTest::tabOrder_data()
         << "TabSheet1" << Prepare(nothing)
         << QStringList{bar, "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
                        "ToggleBox1", "ok", "new", "Button1", "circle", "Memo1", "xorigin",
-                       "yorigin", "center", "Image1", "TrackBar1", "TrackBar2", "zedit"};
+                       "yorigin", "center", "Image1", "Shape1", "TrackBar1", "TrackBar2", "zedit"};
     // Both holes and the circle open: every row, the buttons between them.
     QTest::newRow("SLICER, every row open")
         << "TabSheet1" << Prepare([](Program &p) {
@@ -145,7 +145,7 @@ void AccessibilityTest::tabOrder_data()
                        "xtrou1", "ytrou1", "xtroufin1", "ytroufin1", "ztrou1", "ok", "del",
                        "Button1", "xtrou2", "ytrou2", "xtroufin2", "ytroufin2", "ztrou2",
                        "delcircle", "Memo1", "xorigin", "yorigin", "center", "Image1",
-                       "TrackBar1", "TrackBar2", "zedit"};
+                       "Shape1", "TrackBar1", "TrackBar2", "zedit"};
     QTest::newRow("LOG") << "TabSheet2" << Prepare(nothing) << QStringList{bar, "Memo2"};
     QTest::newRow("CONTROL at start")
         << "TabSheet3" << Prepare(nothing)
