@@ -110,6 +110,7 @@ private slots:
     void markersAreToldInWords();
     void tabPassesOverTheCoveredJogPad();
     void focusIsVisible();
+    void focusFollowsTheWork();
     void largeScreenChangesNothing();
     void smallScreenScrollsTheFrame_data();
     void smallScreenScrollsTheFrame();
@@ -373,6 +374,48 @@ void AccessibilityTest::focusIsVisible()
         focused->setFocus(Qt::TabFocusReason);
     });
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(", ")));
+}
+
+// Each action leaves the focus where the work goes on, never where the next
+// key would undo it: NEW on the row it opened (its text selected, so typing
+// replaces it), DEL on NEW, an error box back on the control that raised it.
+void AccessibilityTest::focusFollowsTheWork()
+{
+    Program p;
+    showSlicer(p);
+    auto pressOn = [&](const QString &button) {
+        p.f.PageControl1->tabBar()->setFocus();
+        for (int i = 0; i < 40 && focusName() != button; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(focusName(), button);
+        press(Qt::Key_Space);
+    };
+    pressOn(QStringLiteral("new"));
+    QCOMPARE(focusName(), QStringLiteral("xtrou"));
+    QCOMPARE(p.f.xtrou->selectedText(), QStringLiteral("0"));
+    press(Qt::Key_1);
+    press(Qt::Key_2);
+    QCOMPARE(p.f.xtrou->text(), QStringLiteral("12"));
+
+    pressOn(QStringLiteral("new"));
+    QCOMPARE(focusName(), QStringLiteral("xtrou1"));
+    // A second Space there types a blank nothing takes; the row stays open.
+    press(Qt::Key_Space);
+    QVERIFY(p.f.xtrou1->isEnabled());
+
+    pressOn(QStringLiteral("del"));
+    QCOMPARE(focusName(), QStringLiteral("new"));
+    QVERIFY(!p.f.xtrou1->isEnabled());
+    pressOn(QStringLiteral("del"));
+    QCOMPARE(focusName(), QStringLiteral("new"));
+    QVERIFY(!p.f.xtrou->isEnabled());
+
+    // EXECUTE with a file that is not there: the error box, then EXECUTE.
+    p.dialogs.fileAnswers.push_back(QStringLiteral("/nonexistent/job.tavex"));
+    p.dialogs.onError = [&] { p.f.Memo1->setFocus(); };
+    pressOn(QStringLiteral("ToggleBox1"));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QCOMPARE(focusName(), QStringLiteral("ToggleBox1"));
 }
 
 void AccessibilityTest::largeScreenChangesNothing()
