@@ -45,7 +45,7 @@ void nameControls(TFrame2 &f)
         {"Memo1", "Loaded job file", "The lines of the last job file loaded"},
 
         // SLICER: the plate view.
-        {"Image1", "Logo", "Open the user guide"},
+        {"Image1", "Open the user guide", "The logo: opens the user guide that comes with the program"},
         {"Shape3", "Circle"},
 
         // LOG tab.
@@ -116,6 +116,10 @@ private:
 
 void makeAccessible(TFrame2 &f)
 {
+    // Roles first: naming a control already makes its accessible interface.
+    setRole(f.ToggleBox1, Role::PushButton);
+    setRole(f.Image1, Role::Link);
+    setRole(f.statusLine(), Role::StatusLine);
     nameControls(f);
     orderTabs(f);
     pressButtonsOnEnter(&f);

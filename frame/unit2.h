@@ -113,6 +113,8 @@ public:
     void centerClick(QObject *sender);
     void trou(QObject *sender);
     void validate(QObject *sender);
+    // OK: validate, then a word of what it fitted.
+    void okClick(QObject *sender);
     void delClick(QObject *sender);
     void circledraw(QObject *sender);
     void delecircle(QObject *sender);

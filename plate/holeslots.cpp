@@ -98,6 +98,22 @@ void TFrame2::validate(QObject *)
     accessibility::describePlateView(*this);
 }
 
+void TFrame2::okClick(QObject *sender)
+{
+    validate(sender);
+    int holes = 0;
+    bool circle = false;
+    for (const SlotControls &slot : fittedSlots()) {
+        if (!slot.x->isEnabled())
+            continue;
+        if (slot.captionPanel)
+            ++holes;
+        else
+            circle = true;
+    }
+    announce(QString::fromStdString(plate::fittedText(holes, circle)));
+}
+
 // "DEL" closes the last opened hole slot. The full edition zeroes its texts;
 // the reduced one keeps them for a later "NEW" and takes "OK" away with hole
 // slot 1.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace perciva::plate {
 
@@ -147,6 +148,10 @@ inline PickPoint pickStart(PickPoint underPointer, std::int64_t widthMm, std::in
 {
     return onWorkArea(underPointer, widthMm, heightMm) ? underPointer : PickPoint{0, 0};
 }
+
+// What OK says it did: "2 holes fitted", "1 hole and the circle fitted",
+// "Nothing to fit: no hole is open".
+std::string fittedText(int holes, bool circle);
 
 // How long a pick's wait may sleep before it samples the pointer again when
 // no event wakes it (the pointer outside the window sends none): at display

@@ -111,6 +111,7 @@ private slots:
     void tabPassesOverTheCoveredJogPad();
     void focusIsVisible();
     void focusFollowsTheWork();
+    void rolesSayWhatTheControlsAre();
     void largeScreenChangesNothing();
     void smallScreenScrollsTheFrame_data();
     void smallScreenScrollsTheFrame();
@@ -324,11 +325,13 @@ void AccessibilityTest::markersAreToldInWords()
 
     // "center" moves the work area; the hole keeps its place in it.
     QTest::mouseClick(f.center, Qt::LeftButton);
-    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate"));
+    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate. "
+                                                   "Hole 1: 40 x 25 mm at 10, 10, depth 3"));
     QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: 40 x 25 mm at 10, 10, depth 3"));
 
     QTest::mouseClick(f.del, Qt::LeftButton);
     QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: not on the plate"));
+    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate"));
 }
 
 // While "Waiting for task end" covers the pad, Tab never lands on a button
@@ -416,6 +419,44 @@ void AccessibilityTest::focusFollowsTheWork()
     pressOn(QStringLiteral("ToggleBox1"));
     QCOMPARE(p.dialogs.errors.size(), 1);
     QCOMPARE(focusName(), QStringLiteral("ToggleBox1"));
+}
+
+// EXECUTE is a push button (its look stays down while it sends, a state that
+// means nothing to the pupil), the logo a link, the window a frame, the
+// status line a status bar whose name is its text.
+void AccessibilityTest::rolesSayWhatTheControlsAre()
+{
+    Program p;
+    showSlicer(p);
+    auto face = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    QTest::mouseClick(p.f.ToggleBox1, Qt::LeftButton); // cancelled: stays down
+    QVERIFY(p.f.ToggleBox1->isChecked());
+    QAccessibleInterface *execute = face(p.f.ToggleBox1);
+    QCOMPARE(execute->role(), QAccessible::Button);
+    QCOMPARE(execute->text(QAccessible::Name), QStringLiteral("EXECUTE"));
+    QVERIFY(!execute->state().checkable);
+    QVERIFY(!execute->state().checked);
+    // Its press action runs it again, as each click does.
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    execute->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(p.dialogs.fileFilters.size(), 2);
+
+    QAccessibleInterface *logo = face(p.f.Image1);
+    QCOMPARE(logo->role(), QAccessible::Link);
+    QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Open the user guide"));
+    UrlRecorder urls;
+    logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(urls.opened.size(), 1);
+
+    QAccessibleInterface *window = face(&p.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+
+    QAccessibleInterface *status = face(p.f.statusLine());
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    p.f.announce(QStringLiteral("2 holes fitted"));
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("2 holes fitted"));
 }
 
 void AccessibilityTest::largeScreenChangesNothing()

@@ -106,6 +106,15 @@ TEST(ScreenToPlate, BothPixelsOfAMillimetreGiveItAndNegativesRoundDown)
     EXPECT_EQ(screenToPlate(INT32_MIN, INT32_MAX), INT32_MIN);
 }
 
+TEST(FittedText, SaysWhatOkFitted)
+{
+    EXPECT_EQ(fittedText(0, false), "Nothing to fit: no hole is open");
+    EXPECT_EQ(fittedText(1, false), "1 hole fitted");
+    EXPECT_EQ(fittedText(2, false), "2 holes fitted");
+    EXPECT_EQ(fittedText(0, true), "The circle fitted");
+    EXPECT_EQ(fittedText(2, true), "2 holes and the circle fitted");
+}
+
 TEST(KeyboardPickPoint, ArrowStepsStayOnTheWorkArea)
 {
     struct Case {
