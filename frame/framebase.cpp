@@ -48,7 +48,7 @@ void TFrameBase::writeMinimum(QSlider *bar, int minimum)
 }
 
 TFrameBase::FocusReturn::FocusReturn(TFrameBase &frame)
-    : frame_(frame), focus_(frame.window()->focusWidget()), active_(frame.isActiveWindow())
+    : frame_(frame), focus_(frame.window()->focusWidget())
 {
 }
 
@@ -56,7 +56,9 @@ TFrameBase::FocusReturn::~FocusReturn()
 {
     if (frame_.waitsAbandoned())
         return;
-    if (active_ && !frame_.isActiveWindow())
+    // The user has just answered the dialog, so the program had the keyboard
+    // (the window may not have been active again yet between two dialogs).
+    if (!frame_.isActiveWindow())
         frame_.window()->activateWindow();
     if (focus_ && focus_->isEnabled() && focus_->isVisible())
         focus_->setFocus(Qt::OtherFocusReason);

@@ -89,7 +89,6 @@ private:
     private:
         TFrameBase &frame_;
         QPointer<QWidget> focus_;
-        bool active_;
     };
 
     void report(std::exception_ptr error);
