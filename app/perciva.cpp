@@ -31,6 +31,9 @@ int main(int argc, char *argv[])
     if (screen)
         Form1.fitInto(screen->availableGeometry());
     Form1.show();
+    // The window takes the keyboard as it opens, as a window manager gives
+    // it; without one (a bare X server) nothing else would.
+    Form1.activateWindow();
     application.exec();
     return 0;
 }

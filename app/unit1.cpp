@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "accessibility.h"
 #include "unit2.h"
 #include "windowfit.h"
 
@@ -14,6 +15,7 @@ TForm1::TForm1(Dialogs &dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    accessibility::setRole(this, accessibility::Role::Frame);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);

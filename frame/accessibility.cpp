@@ -4,6 +4,9 @@
 #include "platemath.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -122,6 +125,92 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+constexpr const char *kRoleProperty = "perciva.accessibleRole";
+
+// A control whose role is set by setRole, with its press action where it has
+// one.
+class RoledWidget : public QAccessibleWidget {
+public:
+    RoledWidget(QWidget *w, Role role) : QAccessibleWidget(w, qtRole(role)), role_(role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto *button = qobject_cast<QAbstractButton *>(widget()))
+                return button->text().remove(QLatin1Char('&'));
+            if (auto *label = qobject_cast<QLabel *>(widget()))
+                return label->text();
+            if (widget()->isWindow())
+                return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = false;
+        s.checked = false;
+        if (role_ == Role::Frame)
+            s.active = widget()->isActiveWindow();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (role_ == Role::PushButton || role_ == Role::Link)
+            return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled()) {
+            if (auto *button = qobject_cast<QAbstractButton *>(widget()))
+                button->click();
+            else
+                QMetaObject::invokeMethod(widget(), "clicked");
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    static QAccessible::Role qtRole(Role role)
+    {
+        switch (role) {
+        case Role::PushButton: return QAccessible::Button;
+        case Role::Link: return QAccessible::Link;
+        case Role::Frame: return QAccessible::Window;
+        case Role::StatusLine: return QAccessible::StatusBar;
+        }
+        return QAccessible::Client;
+    }
+
+    Role role_;
+};
+
+QAccessibleInterface *roledInterface(const QString &, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w)
+        return nullptr;
+    const QVariant role = w->property(kRoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new RoledWidget(w, static_cast<Role>(role.toInt()));
+}
+
+} // namespace
+
+void setRole(QWidget *control, Role role)
+{
+    QAccessible::installFactory(roledInterface);
+    control->setProperty(kRoleProperty, static_cast<int>(role));
+}
 
 void pressButtonsOnEnter(QWidget *root)
 {

@@ -7,6 +7,7 @@
 #include "slots.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -32,6 +33,21 @@ void applyTexts(QWidget *root, std::initializer_list<Text> table);
 // each: the two hole rows and their buttons, the origin and the plate view.
 void namePlateEditor(QWidget *root);
 
+// Roles that a control's own class would announce wrongly.
+enum class Role {
+    // A push button, whatever its look: EXECUTE stays down while it sends,
+    // but its checked state means nothing to the pupil and is not announced.
+    PushButton,
+    // A link that opens a page (the logo).
+    Link,
+    // The main window: a frame, named by its title.
+    Frame,
+    // The status line: its text is its name, and each change is spoken.
+    StatusLine,
+};
+// Before anything names the control: its accessible interface is made once.
+void setRole(QWidget *control, Role role);
+
 // Tab moves through `controls` in this order (disabled and hidden ones are
 // passed over, as always).
 void setTabOrder(std::initializer_list<QWidget *> controls);
@@ -40,8 +56,8 @@ void setTabOrder(std::initializer_list<QWidget *> controls);
 // every button and the logo can take the focus from the keyboard.
 void pressButtonsOnEnter(QWidget *root);
 
-// What the plate view draws, in words, as the descriptions of the work area
-// and of each slot marker, e.g. "Hole 1: 40 x 25 mm at 10, 10, depth 3".
+// What the plate view draws, in words, as the descriptions of each slot
+// marker and of the work area, which lists them all, e.g. "Hole 1: 40 x 25 mm at 10, 10, depth 3".
 // The marker's own accessible name begins its description.
 QString workAreaText(const QWidget *area);
 QString markerText(const SlotControls &slot, const QWidget *area);
@@ -54,9 +70,18 @@ void setDescription(QWidget *control, const QString &description);
 template <class Frame>
 void describePlateView(Frame &f)
 {
-    setDescription(f.Shape1, workAreaText(f.Shape1));
-    for (const SlotControls &slot : f.fittedSlots())
-        setDescription(slot.marker, markerText(slot, f.Shape1));
+    // The work area tells the whole view: itself, then each open hole and the
+    // circle; while a pick waits, the pick point instead.
+    QStringList view{workAreaText(f.Shape1)};
+    QStringList circle;
+    for (const SlotControls &slot : f.fittedSlots()) {
+        const QString told = markerText(slot, f.Shape1);
+        setDescription(slot.marker, told);
+        if (slot.x->isEnabled())
+            (slot.captionPanel ? view : circle) << told;
+    }
+    view << circle;
+    setDescription(f.Shape1, f.pickPoint.isEmpty() ? view.join(QStringLiteral(". ")) : f.pickPoint);
 }
 
 // Runs `describe` whenever one of `shapes` moves, resizes, shows or hides.

@@ -45,7 +45,7 @@ void nameControls(TFrame2 &f)
         {"Memo1", "Loaded job file", "The lines of the last job file loaded"},
 
         // SLICER: the plate view.
-        {"Image1", "Logo", "Open the user guide"},
+        {"Image1", "Open the user guide", "The logo: opens the user guide that comes with the program"},
         {"Shape3", "Circle"},
 
         // LOG tab.
@@ -82,7 +82,7 @@ void orderTabs(TFrame2 &f)
                  f.ok, f.new_, f.del, f.Button1,
                  f.xtrou2, f.ytrou2, f.xtroufin2, f.ytroufin2, f.ztrou2,
                  f.circle, f.delcircle, f.Memo1, f.xorigin, f.yorigin, f.center,
-                 f.Image1, f.Edit1, f.TrackBar1, f.TrackBar2, f.Edit2, f.zedit});
+                 f.Image1, f.Shape1, f.Edit1, f.TrackBar1, f.TrackBar2, f.Edit2, f.zedit});
     // The jog pad row by row, then the tests, then the position display.
     setTabOrder({f.stopwaiting, f.Button8, f.Button6, f.Button2, f.Button5, f.ToggleBox2,
                  f.Button4, f.Button3, f.Button7, f.CLEAR,
@@ -116,10 +116,17 @@ private:
 
 void makeAccessible(TFrame2 &f)
 {
+    // Roles first: naming a control already makes its accessible interface.
+    setRole(f.ToggleBox1, Role::PushButton);
+    setRole(f.Image1, Role::Link);
+    setRole(f.statusLine(), Role::StatusLine);
     nameControls(f);
     orderTabs(f);
     pressButtonsOnEnter(&f);
     f.Image1->setFocusPolicy(Qt::TabFocus);
+    // The plate view is reached by Tab; a pick gives it the focus for its
+    // keyboard presses.
+    f.Shape1->setFocusPolicy(Qt::TabFocus);
     // Tab leaves the memos instead of typing a tab into them. The loaded
     // lines are read with a caret, which also shows where the focus is.
     f.Memo1->setTabChangesFocus(true);

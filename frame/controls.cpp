@@ -34,6 +34,12 @@ void TShape::paintEvent(QPaintEvent *)
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     if (inside.isValid())
         painter.fillRect(inside, fill_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void TShape::mousePressEvent(QMouseEvent *event)
@@ -57,6 +63,12 @@ void TPanel::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     emit clicked();
+}
+
+TStatusLine::TStatusLine(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("statusLine"));
+    setTextFormat(Qt::PlainText);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}

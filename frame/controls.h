@@ -9,6 +9,7 @@
 #include <functional>
 #include <QLabel>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace perciva {
@@ -78,6 +79,22 @@ private:
     mutable QImage picture_;
     mutable std::function<QImage()> source_;
     bool pressed_ = false;
+};
+
+// A button that keeps a pressed look while its action runs (EXECUTE); a
+// class of its own so that it can be announced as the push button it is.
+class TPressButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+// The status line: one line of text saying what the last action did, for
+// the eye and, through its accessible role, for a screen reader.
+class TStatusLine : public QLabel {
+    Q_OBJECT
+public:
+    explicit TStatusLine(QWidget *parent);
 };
 
 // A group box whose children are placed in its client area, below the title.

@@ -4,6 +4,7 @@
 #include "wholenumber.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <cstdlib>
@@ -44,6 +45,32 @@ void TFrameBase::writeMinimum(QSlider *bar, int minimum)
 {
     bar->setMinimum(minimum);
     guard_.rethrowPending();
+}
+
+TFrameBase::FocusReturn::FocusReturn(TFrameBase &frame)
+    : frame_(frame), focus_(frame.window()->focusWidget())
+{
+}
+
+TFrameBase::FocusReturn::~FocusReturn()
+{
+    if (frame_.waitsAbandoned())
+        return;
+    // The user has just answered the dialog, so the program had the keyboard
+    // (the window may not have been active again yet between two dialogs).
+    if (!frame_.isActiveWindow())
+        frame_.window()->activateWindow();
+    if (focus_ && focus_->isEnabled() && focus_->isVisible())
+        focus_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrameBase::announce(const QString &text)
+{
+    if (!statusLine_)
+        return;
+    if (statusLine_->text() == text)
+        statusLine_->clear();
+    statusLine_->setText(text);
 }
 
 void TFrameBase::report(std::exception_ptr error)

@@ -7,9 +7,11 @@
 #include "slotguard.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QSlider;
 
@@ -27,6 +29,13 @@ public:
     void abandonWaits() { abandonWaits_ = true; }
     bool waitsAbandoned() const { return abandonWaits_; }
 
+    // The status line that a screen reader speaks when its text changes, and
+    // a short word there of what an action did ("2 holes fitted"). The same
+    // word twice is spoken twice.
+    void setStatusLine(QLabel *line) { statusLine_ = line; }
+    QLabel *statusLine() const { return statusLine_; }
+    void announce(const QString &text);
+
     // What "Abort" in the error box does; by default the program ends at once.
     void setAbortAction(std::function<void()> action) { abort_ = std::move(action); }
 
@@ -40,13 +49,24 @@ public:
     void writePosition(QSlider *bar, int position);
     void writeMinimum(QSlider *bar, int minimum);
 
-    // Run a modal dialog (or anything that turns the event loop) so that the
-    // handlers it dispatches report their own errors.
+    // Run anything that turns the event loop so that the handlers it
+    // dispatches report their own errors.
     template <class F>
-    auto modal(F &&f)
+    auto nested(F &&f)
     {
         SlotGuard::NestedLoop level(guard_);
         return f();
+    }
+
+    // Run a modal dialog as nested does. When it closes, the window has the
+    // keyboard again (a desktop without a window manager would leave it
+    // nowhere) and the focus is back on the control that had it, the one
+    // whose action showed the dialog.
+    template <class F>
+    auto modal(F &&f)
+    {
+        FocusReturn back(*this);
+        return nested(std::forward<F>(f));
     }
 
     // Connect a control's signal to a handler of the derived frame, through
@@ -61,12 +81,23 @@ public:
     }
 
 private:
+    class FocusReturn {
+    public:
+        explicit FocusReturn(TFrameBase &frame);
+        ~FocusReturn();
+
+    private:
+        TFrameBase &frame_;
+        QPointer<QWidget> focus_;
+    };
+
     void report(std::exception_ptr error);
 
     Dialogs &dialogs_;
     SlotGuard guard_;
     std::function<void()> abort_;
     bool abandonWaits_ = false;
+    QLabel *statusLine_ = nullptr;
 };
 
 } // namespace perciva

@@ -88,8 +88,14 @@ void TFrame2::buildSlicerTab()
     SpeedButton2 = speedButton(sheet, "SpeedButton2", QStringLiteral("SAVE"), 104, QStyle::SP_DialogSaveButton);
     SpeedButton3 = speedButton(sheet, "SpeedButton3", QStringLiteral("LOAD"), 200, QStyle::SP_DialogOpenButton);
     SpeedButton4 = speedButton(sheet, "SpeedButton4", QStringLiteral("EXIT"), 296, QStyle::SP_DialogCloseButton);
-    ToggleBox1 = button(sheet, "ToggleBox1", QStringLiteral("EXECUTE"), 392, -3, 75, 25, true);
+    ToggleBox1 = new TPressButton(QStringLiteral("EXECUTE"), sheet);
+    ToggleBox1->setObjectName(QStringLiteral("ToggleBox1"));
+    ToggleBox1->setGeometry(392, -3, 75, 25);
     ToggleBox1->setCheckable(true);
+    // What the last action did, in words; a screen reader speaks each change.
+    auto *status = new TStatusLine(sheet);
+    status->setGeometry(480, 2, 720, 20);
+    setStatusLine(status);
 
     GroupBox1 = new TGroupBox(QStringLiteral("TROU"), sheet);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

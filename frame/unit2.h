@@ -28,6 +28,7 @@ class QToolButton;
 namespace perciva {
 
 class TLazSerial;
+class KeyboardPick;
 
 // Where a file dialog keeps its filter and the last file chosen.
 struct TOpenDialog {
@@ -112,6 +113,8 @@ public:
     void centerClick(QObject *sender);
     void trou(QObject *sender);
     void validate(QObject *sender);
+    // OK: validate, then a word of what it fitted.
+    void okClick(QObject *sender);
     void delClick(QObject *sender);
     void circledraw(QObject *sender);
     void delecircle(QObject *sender);
@@ -171,6 +174,8 @@ public:
     std::int32_t xhere = 0;
     std::int32_t yhere = 0;
     std::int32_t zhere = 0;
+    // The keyboard's side of the innermost pick that waits, if any.
+    KeyboardPick *keyboardPick = nullptr;
 
     // Buttons that "NEW" and "DEL" move with hole slot 2's row.
     QList<QWidget *> rowShiftButtons() const;

@@ -120,8 +120,10 @@ void TFrame2::savefile(QObject *)
     // Every conversion happens here, before any dialog: a refused value
     // stops SAVE with nothing asked and nothing written.
     const std::string bytes = joinLines(fullJobLines(jobOnScreen(*this)), kFullLineEnd);
-    if (const std::optional<QString> path = askSavePath(*this))
+    if (const std::optional<QString> path = askSavePath(*this)) {
         writeJobFile(*path, bytes);
+        announce(QStringLiteral("Saved ") + *path);
+    }
 }
 
 void TFrame2::readfile(QObject *sender)
@@ -137,6 +139,7 @@ void TFrame2::readfile(QObject *sender)
     while (const std::optional<LoadStep> step = reader.next()) {
         switch (step->kind) {
         case LoadStep::Kind::EndMarker:
+            announce(QStringLiteral("Loaded ") + *chosen);
             return;
         case LoadStep::Kind::OpenCircle:
             openCircle();
@@ -150,6 +153,7 @@ void TFrame2::readfile(QObject *sender)
     // long) and the slots are fitted.
     Memo1->appendPlainText(qText(memoLine(reader.loadText())));
     validate(sender);
+    announce(QStringLiteral("Loaded ") + *chosen + QStringLiteral(": not a whole job file, its text is in the loaded lines"));
 }
 
 } // namespace perciva

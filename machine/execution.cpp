@@ -55,6 +55,7 @@ void TFrame2::ToggleBox1Click(QObject *)
     // Without an open port nothing goes out, and the log says so.
     if (!LazCom->Active()) {
         addLogLine(QString::fromStdString(machine::unsentJobLogText(lines)));
+        announce(QStringLiteral("Nothing sent: not connected"));
         return;
     }
 
@@ -79,6 +80,9 @@ void TFrame2::ToggleBox1Click(QObject *)
     const std::size_t sent =
         fault ? machine::linesOut(lines, std::size_t(std::max<qint64>(out, 0))) : machine::jobLineCount(lines);
     addLogLine(QString::fromStdString(machine::jobLogText(lines, sent)));
+    const std::size_t total = machine::jobLineCount(lines);
+    announce(fault ? QStringLiteral("Stopped: %1 of %2 lines sent").arg(sent).arg(total)
+                   : QStringLiteral("Sent %1 lines of %2").arg(total).arg(*chosen));
     if (fault)
         throw SerialError(*fault);
 }

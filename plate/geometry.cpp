@@ -5,6 +5,7 @@
 
 #include "unit2.h"
 
+#include "accessibility.h"
 #include "platemath.h"
 #include "trackbar.h"
 
@@ -78,6 +79,7 @@ void TFrame2::centerClick(QObject *)
     writeText(yorigin, QStringLiteral("37"));
     writePosition(TrackBar1, 202);
     writePosition(TrackBar2, 112);
+    announce(accessibility::workAreaText(Shape1));
 }
 
 } // namespace perciva

@@ -47,6 +47,14 @@ void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
         slot.captionPanel->setText(slot.z->text());
 }
 
+// The focus goes to the edit the user types into next, its text selected as
+// Tab selects it, so that the next key types a value rather than pressing a
+// button again (NEW disables itself, DEL would close the row just opened).
+void typeNext(QLineEdit *edit)
+{
+    edit->setFocus(Qt::TabFocusReason);
+}
+
 } // namespace
 
 SlotControls TFrame2::slotHole1() const
@@ -67,6 +75,7 @@ void TFrame2::trou(QObject *)
         trou1->show();
         ok->setEnabled(true);
         del->setEnabled(true);
+        typeNext(xtrou);
         return;
     }
     if (new_->y() == 80) {
@@ -79,6 +88,7 @@ void TFrame2::trou(QObject *)
     }
     for (QWidget *b : rowShiftButtons())
         moveBy(b, 0, kRowShift);
+    typeNext(xtrou1);
 }
 
 void TFrame2::validate(QObject *)
@@ -86,6 +96,22 @@ void TFrame2::validate(QObject *)
     for (const SlotControls &slot : fittedSlots())
         fitSlot(*this, Shape1, slot);
     accessibility::describePlateView(*this);
+}
+
+void TFrame2::okClick(QObject *sender)
+{
+    validate(sender);
+    int holes = 0;
+    bool circle = false;
+    for (const SlotControls &slot : fittedSlots()) {
+        if (!slot.x->isEnabled())
+            continue;
+        if (slot.captionPanel)
+            ++holes;
+        else
+            circle = true;
+    }
+    announce(QString::fromStdString(plate::fittedText(holes, circle)));
 }
 
 // "DEL" closes the last opened hole slot. The full edition zeroes its texts;
@@ -106,6 +132,7 @@ void TFrame2::delClick(QObject *)
         new_->setEnabled(true);
         for (QWidget *b : rowShiftButtons())
             moveBy(b, 0, -kRowShift);
+        new_->setFocus(Qt::OtherFocusReason);
         return;
     }
     const SlotControls slot = slotHole1();
@@ -118,6 +145,7 @@ void TFrame2::delClick(QObject *)
     if (kOkGoesWithHoleSlot1)
         ok->setEnabled(false);
     del->setEnabled(false);
+    new_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace perciva

@@ -3,6 +3,8 @@
 // under the names its handlers use: the "TROU" box with the two hole rows and
 // their buttons, the origin, and the plate view.
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +44,9 @@ struct PlateEditorControls {
     QLineEdit *Edit1, *Edit2, *zedit;
     TPanel *trou1, *trou2;
     TImage *Image1;
+    // "Pick point 40, 25 mm" while a pick waits for the keyboard's press;
+    // the work area tells it instead of itself.
+    QString pickPoint;
 };
 
 } // namespace perciva

@@ -4,6 +4,18 @@
 
 namespace perciva::plate {
 
+std::string fittedText(int holes, bool circle)
+{
+    if (holes <= 0 && !circle)
+        return "Nothing to fit: no hole is open";
+    std::string text;
+    if (holes > 0)
+        text = std::to_string(holes) + (holes == 1 ? " hole" : " holes");
+    if (circle)
+        text += text.empty() ? "The circle" : " and the circle";
+    return text + " fitted";
+}
+
 std::int64_t clampPixel(std::int64_t value)
 {
     return std::clamp(value, -kMaxPixel, kMaxPixel);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace perciva::plate {
 
@@ -110,6 +111,47 @@ inline std::int32_t screenToPlate(std::int32_t screen, std::int32_t workAreaOnSc
     const std::int64_t pixels = std::int64_t{screen} - workAreaOnScreen;
     return static_cast<std::int32_t>(pixels >= 0 ? pixels / 2 : (pixels - 1) / 2);
 }
+
+// The keyboard's pick point: millimetres from the work area's corner, moved
+// by the arrow keys (1 mm, 10 mm with Shift) and kept on the work area,
+// `widthMm` x `heightMm`, edges included.
+struct PickPoint {
+    std::int64_t x;
+    std::int64_t y;
+    friend bool operator==(PickPoint a, PickPoint b) { return a.x == b.x && a.y == b.y; }
+    friend bool operator!=(PickPoint a, PickPoint b) { return !(a == b); }
+};
+
+inline constexpr int kPickStepMm = 1;
+inline constexpr int kPickLongStepMm = 10;
+
+inline bool onWorkArea(PickPoint p, std::int64_t widthMm, std::int64_t heightMm)
+{
+    return p.x >= 0 && p.y >= 0 && p.x <= widthMm && p.y <= heightMm;
+}
+
+inline PickPoint keptOnWorkArea(PickPoint p, std::int64_t widthMm, std::int64_t heightMm)
+{
+    return {std::clamp<std::int64_t>(p.x, 0, std::max<std::int64_t>(widthMm, 0)),
+            std::clamp<std::int64_t>(p.y, 0, std::max<std::int64_t>(heightMm, 0))};
+}
+
+inline PickPoint stepPickPoint(PickPoint p, int dx, int dy, std::int64_t widthMm,
+                               std::int64_t heightMm)
+{
+    return keptOnWorkArea({p.x + dx, p.y + dy}, widthMm, heightMm);
+}
+
+// Where the keyboard's pick point starts: on the millimetre under the pointer
+// when the pointer stands on the work area, else at the work area's corner.
+inline PickPoint pickStart(PickPoint underPointer, std::int64_t widthMm, std::int64_t heightMm)
+{
+    return onWorkArea(underPointer, widthMm, heightMm) ? underPointer : PickPoint{0, 0};
+}
+
+// What OK says it did: "2 holes fitted", "1 hole and the circle fitted",
+// "Nothing to fit: no hole is open".
+std::string fittedText(int holes, bool circle);
 
 // How long a pick's wait may sleep before it samples the pointer again when
 // no event wakes it (the pointer outside the window sends none): at display

@@ -91,7 +91,7 @@ template <class Frame>
 void wirePlateEditor(Frame &f)
 {
     f.wire(f.new_, &QPushButton::clicked, &Frame::trou);
-    f.wire(f.ok, &QPushButton::clicked, &Frame::validate);
+    f.wire(f.ok, &QPushButton::clicked, &Frame::okClick);
     f.wire(f.del, &QPushButton::clicked, &Frame::delClick);
     f.wire(f.xorigin, &QLineEdit::textChanged, &Frame::xoriginchange);
     f.wire(f.yorigin, &QLineEdit::textChanged, &Frame::yoriginchange);

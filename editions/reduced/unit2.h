@@ -40,6 +40,8 @@ public:
 
     void trou(QObject *sender);
     void validate(QObject *sender);
+    // OK: validate, then a word of what it fitted.
+    void okClick(QObject *sender);
     void delClick(QObject *sender);
     void savefile(QObject *sender);
     void readfile(QObject *sender);

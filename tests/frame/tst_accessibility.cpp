@@ -110,6 +110,8 @@ private slots:
     void markersAreToldInWords();
     void tabPassesOverTheCoveredJogPad();
     void focusIsVisible();
+    void focusFollowsTheWork();
+    void rolesSayWhatTheControlsAre();
     void largeScreenChangesNothing();
     void smallScreenScrollsTheFrame_data();
     void smallScreenScrollsTheFrame();
@@ -129,7 +131,7 @@ void AccessibilityTest::tabOrder_data()
         << "TabSheet1" << Prepare(nothing)
         << QStringList{bar, "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
                        "ToggleBox1", "ok", "new", "Button1", "circle", "Memo1", "xorigin",
-                       "yorigin", "center", "Image1", "TrackBar1", "TrackBar2", "zedit"};
+                       "yorigin", "center", "Image1", "Shape1", "TrackBar1", "TrackBar2", "zedit"};
     // Both holes and the circle open: every row, the buttons between them.
     QTest::newRow("SLICER, every row open")
         << "TabSheet1" << Prepare([](Program &p) {
@@ -145,7 +147,7 @@ void AccessibilityTest::tabOrder_data()
                        "xtrou1", "ytrou1", "xtroufin1", "ytroufin1", "ztrou1", "ok", "del",
                        "Button1", "xtrou2", "ytrou2", "xtroufin2", "ytroufin2", "ztrou2",
                        "delcircle", "Memo1", "xorigin", "yorigin", "center", "Image1",
-                       "TrackBar1", "TrackBar2", "zedit"};
+                       "Shape1", "TrackBar1", "TrackBar2", "zedit"};
     QTest::newRow("LOG") << "TabSheet2" << Prepare(nothing) << QStringList{bar, "Memo2"};
     QTest::newRow("CONTROL at start")
         << "TabSheet3" << Prepare(nothing)
@@ -323,11 +325,13 @@ void AccessibilityTest::markersAreToldInWords()
 
     // "center" moves the work area; the hole keeps its place in it.
     QTest::mouseClick(f.center, Qt::LeftButton);
-    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate"));
+    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate. "
+                                                   "Hole 1: 40 x 25 mm at 10, 10, depth 3"));
     QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: 40 x 25 mm at 10, 10, depth 3"));
 
     QTest::mouseClick(f.del, Qt::LeftButton);
     QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: not on the plate"));
+    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate"));
 }
 
 // While "Waiting for task end" covers the pad, Tab never lands on a button
@@ -373,6 +377,86 @@ void AccessibilityTest::focusIsVisible()
         focused->setFocus(Qt::TabFocusReason);
     });
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(", ")));
+}
+
+// Each action leaves the focus where the work goes on, never where the next
+// key would undo it: NEW on the row it opened (its text selected, so typing
+// replaces it), DEL on NEW, an error box back on the control that raised it.
+void AccessibilityTest::focusFollowsTheWork()
+{
+    Program p;
+    showSlicer(p);
+    auto pressOn = [&](const QString &button) {
+        p.f.PageControl1->tabBar()->setFocus();
+        for (int i = 0; i < 40 && focusName() != button; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(focusName(), button);
+        press(Qt::Key_Space);
+    };
+    pressOn(QStringLiteral("new"));
+    QCOMPARE(focusName(), QStringLiteral("xtrou"));
+    QCOMPARE(p.f.xtrou->selectedText(), QStringLiteral("0"));
+    press(Qt::Key_1);
+    press(Qt::Key_2);
+    QCOMPARE(p.f.xtrou->text(), QStringLiteral("12"));
+
+    pressOn(QStringLiteral("new"));
+    QCOMPARE(focusName(), QStringLiteral("xtrou1"));
+    // A second Space there types a blank nothing takes; the row stays open.
+    press(Qt::Key_Space);
+    QVERIFY(p.f.xtrou1->isEnabled());
+
+    pressOn(QStringLiteral("del"));
+    QCOMPARE(focusName(), QStringLiteral("new"));
+    QVERIFY(!p.f.xtrou1->isEnabled());
+    pressOn(QStringLiteral("del"));
+    QCOMPARE(focusName(), QStringLiteral("new"));
+    QVERIFY(!p.f.xtrou->isEnabled());
+
+    // EXECUTE with a file that is not there: the error box, then EXECUTE.
+    p.dialogs.fileAnswers.push_back(QStringLiteral("/nonexistent/job.tavex"));
+    p.dialogs.onError = [&] { p.f.Memo1->setFocus(); };
+    pressOn(QStringLiteral("ToggleBox1"));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QCOMPARE(focusName(), QStringLiteral("ToggleBox1"));
+}
+
+// EXECUTE is a push button (its look stays down while it sends, a state that
+// means nothing to the pupil), the logo a link, the window a frame, the
+// status line a status bar whose name is its text.
+void AccessibilityTest::rolesSayWhatTheControlsAre()
+{
+    Program p;
+    showSlicer(p);
+    auto face = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    QTest::mouseClick(p.f.ToggleBox1, Qt::LeftButton); // cancelled: stays down
+    QVERIFY(p.f.ToggleBox1->isChecked());
+    QAccessibleInterface *execute = face(p.f.ToggleBox1);
+    QCOMPARE(execute->role(), QAccessible::Button);
+    QCOMPARE(execute->text(QAccessible::Name), QStringLiteral("EXECUTE"));
+    QVERIFY(!execute->state().checkable);
+    QVERIFY(!execute->state().checked);
+    // Its press action runs it again, as each click does.
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    execute->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(p.dialogs.fileFilters.size(), 2);
+
+    QAccessibleInterface *logo = face(p.f.Image1);
+    QCOMPARE(logo->role(), QAccessible::Link);
+    QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Open the user guide"));
+    UrlRecorder urls;
+    logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(urls.opened.size(), 1);
+
+    QAccessibleInterface *window = face(&p.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+
+    QAccessibleInterface *status = face(p.f.statusLine());
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    p.f.announce(QStringLiteral("2 holes fitted"));
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("2 holes fitted"));
 }
 
 void AccessibilityTest::largeScreenChangesNothing()

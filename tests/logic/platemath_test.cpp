@@ -106,6 +106,47 @@ TEST(ScreenToPlate, BothPixelsOfAMillimetreGiveItAndNegativesRoundDown)
     EXPECT_EQ(screenToPlate(INT32_MIN, INT32_MAX), INT32_MIN);
 }
 
+TEST(FittedText, SaysWhatOkFitted)
+{
+    EXPECT_EQ(fittedText(0, false), "Nothing to fit: no hole is open");
+    EXPECT_EQ(fittedText(1, false), "1 hole fitted");
+    EXPECT_EQ(fittedText(2, false), "2 holes fitted");
+    EXPECT_EQ(fittedText(0, true), "The circle fitted");
+    EXPECT_EQ(fittedText(2, true), "2 holes and the circle fitted");
+}
+
+TEST(KeyboardPickPoint, ArrowStepsStayOnTheWorkArea)
+{
+    struct Case {
+        PickPoint from;
+        int dx, dy;
+        PickPoint to;
+    };
+    // A 135 x 75 mm work area.
+    const Case cases[] = {
+        {{40, 25}, 1, 0, {41, 25}},
+        {{40, 25}, 0, -10, {40, 15}},
+        {{0, 0}, -1, 0, {0, 0}},       // the left edge holds it
+        {{3, 4}, -10, -10, {0, 0}},    // a long step ends on the edge
+        {{130, 70}, 10, 10, {135, 75}}, // the far edges are on the area
+        {{135, 75}, 1, 1, {135, 75}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(stepPickPoint(c.from, c.dx, c.dy, 135, 75), c.to)
+            << c.from.x << "," << c.from.y << " by " << c.dx << "," << c.dy;
+    // A work area of no size keeps the point at its corner.
+    EXPECT_EQ(stepPickPoint({0, 0}, 1, 1, 0, 0), (PickPoint{0, 0}));
+}
+
+TEST(KeyboardPickPoint, StartsUnderThePointerOnlyOnTheWorkArea)
+{
+    EXPECT_EQ(pickStart({12, 7}, 135, 75), (PickPoint{12, 7}));
+    EXPECT_EQ(pickStart({135, 75}, 135, 75), (PickPoint{135, 75}));
+    EXPECT_EQ(pickStart({-1, 7}, 135, 75), (PickPoint{0, 0}));
+    EXPECT_EQ(pickStart({12, 76}, 135, 75), (PickPoint{0, 0}));
+    EXPECT_EQ(pickStart({-300, -900}, 135, 75), (PickPoint{0, 0}));
+}
+
 TEST(PointerSampling, FastWhileMovingSlowOnceStill)
 {
     EXPECT_EQ(pointerSamplingInterval(0), kFollowIntervalMs);

@@ -5,7 +5,9 @@
 #include "pickscript.h"
 #include "plateactions.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QWindow>
 #include <functional>
 
@@ -46,6 +48,24 @@ void openHoleSlots(Program &p, int count)
         QTest::mouseClick(p.f.new_, Qt::LeftButton);
 }
 
+// A key pressed where the window has the focus, as the keyboard sends it.
+void keyOnFocus(Program &p, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = p.form.focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void keysOnFocus(Program &p, std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys)
+{
+    for (const auto &[key, modifiers] : keys)
+        keyOnFocus(p, key, modifiers);
+}
+
+QString statusText(Program &p) { return p.f.statusLine()->text(); }
+
+QWidget *crossHair(Program &p) { return p.f.findChild<QWidget *>(QStringLiteral("pickCrossHair")); }
+
 } // namespace
 
 class PickTest : public QObject {
@@ -79,6 +99,10 @@ private slots:
     void deleteCircle();
     void circleConversionErrorLeavesItOpen();
     void circleDepthCancelledLeavesItEmpty();
+
+    void keysPickWithoutThePointer_data();
+    void keysPickWithoutThePointer();
+    void keysAndPointerTakeTurns();
 };
 
 // The window at its place and moved, the work area at the plate's corner and
@@ -800,6 +824,131 @@ void PickTest::circleDepthCancelledLeavesItEmpty()
     QVERIFY(f.xtrou2->isEnabled());
     QCOMPARE(f.Shape3->geometry(), QRect(260, 172, 40, 20));
     QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// PICK and DRAW A CIRCLE with the keyboard alone, the pointer resting off
+// the work area: the work area takes the focus, the pick point starts at its
+// corner, the arrows move it 1 mm (Shift: 10 mm) and Space, Enter or Return
+// press there. The pupil hears each point; the values, the marker and the
+// depth prompt are those of mouse presses on the same millimetres; then the
+// row's depth edit has the focus.
+void PickTest::keysPickWithoutThePointer_data()
+{
+    QTest::addColumn<bool>("circle");
+    QTest::addColumn<int>("pressKey");
+    QTest::newRow("PICK, Space") << false << int(Qt::Key_Space);
+    QTest::newRow("PICK, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("DRAW A CIRCLE, Enter") << true << int(Qt::Key_Enter);
+}
+
+void PickTest::keysPickWithoutThePointer()
+{
+    QFETCH(bool, circle);
+    QFETCH(int, pressKey);
+    const auto press = static_cast<Qt::Key>(pressKey);
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    QTest::mouseClick(f.center, Qt::LeftButton); // a 135 x 75 mm work area
+    if (!circle)
+        openHoleSlots(p, 1);
+    const SlotControls target = circle ? f.slotCircle() : f.slotHole1();
+    QCursor::setPos(p.form.mapToGlobal(QPoint(-50, -50)));
+    p.dialogs.inputAnswers.push_back(QStringLiteral("4"));
+    QWidget *focusInWait = nullptr;
+    QString heardAtStart, heardAfterKeys, heardAtTheEdge, described;
+    QStringList inFirstWait;
+    QRect crossInFirstWait;
+    PickScript script(p);
+    script
+        .then([&] {
+            focusInWait = p.form.focusWidget();
+            heardAtStart = statusText(p);
+            keysOnFocus(p, {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Right, {}},
+                            {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier},
+                            {Qt::Key_Down, {}}});
+        })
+        .then([] {})
+        .then([&] {
+            heardAfterKeys = statusText(p);
+            described = QAccessible::queryAccessibleInterface(f.Shape1)->text(QAccessible::Description);
+            inFirstWait = texts(target);
+            crossInFirstWait = crossHair(p) ? crossHair(p)->geometry() : QRect();
+            keyOnFocus(p, press);
+        })
+        .then([&] {
+            // Beyond the work area's left edge the point stays on it.
+            keysOnFocus(p, {{Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, {}}});
+            heardAtTheEdge = statusText(p);
+            keysOnFocus(p, {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+                            {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+                            {Qt::Key_Right, {}}, {Qt::Key_Down, Qt::ShiftModifier}});
+        })
+        .then([&] { keyOnFocus(p, press); });
+
+    QTest::mouseClick(circle ? f.circle : f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(focusInWait, static_cast<QWidget *>(f.Shape1));
+    QCOMPARE(heardAtStart, QStringLiteral("Pick point 0, 0 mm"));
+    QCOMPARE(heardAfterKeys, QStringLiteral("Pick point 3, 21 mm"));
+    QCOMPARE(described, QStringLiteral("Pick point 3, 21 mm"));
+    QCOMPARE(inFirstWait.mid(0, 2), (QStringList{"3", "21"}));
+    const QPoint crossCentre = f.Shape1->pos() + QPoint(6, 42);
+    QCOMPARE(crossInFirstWait.center(), crossCentre);
+    QCOMPARE(heardAtTheEdge, QStringLiteral("Pick point 0, 21 mm"));
+    QCOMPARE(texts(target), (QStringList{"3", "21", "38", "10", "4"}));
+    QCOMPARE(p.dialogs.inputs.size(), 1);
+    QCOMPARE(p.f.placed, 0);
+    QCOMPARE(p.form.focusWidget(), static_cast<QWidget *>(target.z));
+    QVERIFY(!crossHair(p));
+    QVERIFY(p.dialogs.errors.isEmpty());
+    // The marker stands where mouse presses on the same millimetres put it.
+    const QRect area = f.Shape1->geometry();
+    QCOMPARE(target.marker->geometry(), QRect(area.x() + 6, area.y() + 42, 76, 20));
+}
+
+// The pointer resting on the work area starts the keyboard's point under it;
+// keys then lead, and the values do not snap back to the resting pointer
+// however many passes the wait makes; a mouse press, even at the resting
+// pointer, presses where the pointer is; moving the pointer gives it the lead
+// again, and the keys go on from where it stands.
+void PickTest::keysAndPointerTakeTurns()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    QStringList afterKeys, afterPasses, pointerAgain;
+    QString heard;
+    PickScript script(p);
+    script.moveTo(30, 40)
+        .then([&] { keysOnFocus(p, {{Qt::Key_Left, {}}, {Qt::Key_Up, {}}}); })
+        .then([] {})
+        .then([&] {
+            afterKeys = texts(f.slotHole1());
+            heard = statusText(p);
+            QTest::qWait(300); // a still pointer: the wait samples it meanwhile
+        })
+        .then([&] { afterPasses = texts(f.slotHole1()); })
+        .then([&] { script.press(); }) // the mouse, at the resting pointer
+        .moveTo(50, 60)
+        .then([] {})
+        .then([&] {
+            pointerAgain = texts(f.slotHole1());
+            keyOnFocus(p, Qt::Key_Right);
+        })
+        .then([&] { keyOnFocus(p, Qt::Key_Space); });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(afterKeys, (QStringList{"29", "39", "0", "0", "0"}));
+    QCOMPARE(heard, QStringLiteral("Pick point 29, 39 mm"));
+    QCOMPARE(afterPasses, afterKeys);
+    QCOMPARE(pointerAgain, (QStringList{"30", "40", "20", "20", "0"}));
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "21", "20", "1"}));
 }
 
 QTEST_MAIN(PickTest)

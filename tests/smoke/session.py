@@ -15,6 +15,10 @@ CASE is one of
   onebox    with a text that is no number in the origin X edit, a press on
             the X track bar's groove held while the error box is up gives
             one step and one box, and the bar pages no further.
+  keyboard  a job by the keyboard alone, never the pointer: two holes typed,
+            OK, center, the circle picked with the arrow keys and Space, SAVE
+            and NEW FILE, with what the status line says and where the focus
+            is after every step.
 """
 import os
 import subprocess
@@ -168,11 +172,15 @@ class Session:
             raise Failed(f"no key for {name!r}")
         return code
 
-    KEYS = {".": "period", "/": "slash", "-": "minus", "_": "underscore"}
+    KEYSYMS = {"/": "slash", ".": "period", "_": "underscore", "-": "minus", " ": "space"}
 
     def type(self, text):
         for ch in text:
-            self.key(self.KEYS.get(ch, ch))
+            name = self.KEYSYMS.get(ch, ch)
+            if ch.isupper() or ch == "_":
+                self.key(name, "Shift_L")
+            else:
+                self.key(name)
 
     def move_to(self, x, y):
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
@@ -200,6 +208,58 @@ class Session:
             # The next key only once this one has moved the focus.
             wait_for("the focus moving on", lambda: where() != here)
         raise Failed(f"Tab never reached {name!r}")
+
+    def status(self):
+        """What the status line says now."""
+        for node in self.nodes():
+            if node.get_role_name() == "status bar":
+                return node.get_name() or ""
+        raise Failed("no status line")
+
+    def expect_status(self, text):
+        last = []
+
+        def probe():
+            last[:] = [self.status()]
+            return last[0] == text
+        try:
+            wait_for(f"the status line saying {text!r}", probe)
+        except Failed:
+            raise Failed(f"the status line says {last[0]!r}, expected {text!r}")
+
+    def expect_focus(self, name):
+        last = []
+
+        def probe():
+            node = self.focused()
+            last[:] = [node.get_name() if node is not None else None]
+            return last[0] == name
+        try:
+            wait_for(f"the focus on {name!r}", probe)
+        except Failed:
+            raise Failed(f"the focus is on {last[0]!r}, expected {name!r}")
+
+    def answer_dialog(self, words, text=None):
+        """Waits for the dialog showing `words`, types `text` into it (where
+        its focus is) and presses Return; waits for it to close."""
+        top = wait_for(f"the dialog {words!r}", lambda: self.dialog(words))
+        # Keys only once the dialog has the keyboard.
+        wait_for(f"the dialog {words!r} taking the keyboard",
+                 lambda: top.get_state_set().contains(Atspi.StateType.ACTIVE))
+        time.sleep(0.3)
+        if text is not None:
+            self.type(text)
+        self.key("Return")
+        # A typed path may open the file dialog's completion list: the first
+        # Return takes the completion, the next one the dialog.
+        for _ in range(3):
+            deadline = time.time() + 2
+            while time.time() < deadline and self.dialog(words):
+                time.sleep(0.1)
+            if not self.dialog(words):
+                return
+            self.key("Return")
+        wait_for(f"the dialog {words!r} closing", lambda: not self.dialog(words))
 
     def text_of(self, name):
         node = self.named(name)
@@ -257,6 +317,16 @@ def check_names(s):
                            f"of {node.get_parent().get_role_name()} {node.get_parent().get_name()!r})")
     if unnamed:
         raise Failed("focusable controls without a name: " + ", ".join(unnamed))
+
+    # Roles as a screen reader announces them.
+    if s.app.get_child_at_index(0).get_role_name() != "frame" or \
+            s.app.get_child_at_index(0).get_name() != "Form1":
+        raise Failed("the window is not a frame named Form1")
+    if s.has_tabs():  # the full edition
+        s.named("Open the user guide", "link")
+        execute = s.named("EXECUTE", "push button")
+        if execute.get_state_set().contains(Atspi.StateType.CHECKABLE):
+            raise Failed("EXECUTE is announced as checkable")
 
     s.show_slicer()
     marker = s.named("Hole 1", "label")
@@ -470,6 +540,83 @@ def check_onebox(s, folder):
         raise Failed("; ".join(problems))
     print(f"onebox: one press, one box; the bar went from {before:g} to {after:g}, its handle "
           f"drawn at x {drawn}; width {width} and the work area as they were")
+def check_keyboard(s):
+    """A job without the pointer: the pointer never moves after the
+    start (where it gives the window the keyboard, as a desktop does)."""
+    folder = tempfile.mkdtemp(prefix="perciva-keys-")
+    wait_for("the window taking the keyboard", lambda: s.app.get_child_at_index(0)
+             .get_state_set().contains(Atspi.StateType.ACTIVE))
+    s.focus_until("Tabs")
+    s.key("Tab", "Control_L")
+    wait_for("the SLICER tab", lambda: s.named("Work area").get_state_set()
+             .contains(Atspi.StateType.SHOWING))
+
+    # Two holes typed: NEW leaves the focus on the row it opened, its value
+    # selected, so that typing replaces it.
+    for row, values in (("Hole 1", ("10", "10", "40", "25", "3")),
+                        ("Hole 2", ("60", "20", "30", "30", "5"))):
+        s.focus_until("NEW")
+        s.key("space")
+        s.expect_focus(f"{row} X (mm)")
+        for i, value in enumerate(values):
+            s.type(value)
+            if i < len(values) - 1:
+                s.key("Tab")
+    s.focus_until("OK")
+    s.key("space")
+    s.expect_status("2 holes fitted")
+    s.expect_focus("OK")
+    s.focus_until("center")
+    s.key("Return")
+    s.expect_status("Work area: 135 x 75 mm at 67, 37 on the plate")
+
+    # The circle picked by the keys: the work area takes the focus once the
+    # message is read, the arrows move the pick point, Space presses.
+    s.focus_until("DRAW A CIRCLE")
+    s.key("space")
+    s.answer_dialog("Now you can pick 2 points")
+    s.expect_focus("Work area")
+    s.expect_status("Pick point 0, 0 mm")
+    for _ in range(5):
+        s.key("Right")
+    s.key("Down", "Shift_L")
+    s.expect_status("Pick point 5, 10 mm")
+    s.key("space")
+    for _ in range(2):
+        s.key("Right", "Shift_L")
+    s.key("Down", "Shift_L")
+    s.key("Down")
+    s.expect_status("Pick point 25, 21 mm")
+    s.key("space")
+    s.answer_dialog("Depth of the hole", "2")
+    s.expect_focus("Circle depth Z (mm)")
+    circle = [s.text_of(n) for n in ("Circle X (mm)", "Circle Y (mm)", "Circle width X2 (mm)",
+                                     "Circle height Y2 (mm)", "Circle depth Z (mm)")]
+    if circle != ["5", "10", "20", "11", "2"]:
+        raise Failed(f"circle picked as {circle}")
+    told = s.named("Work area").get_description()
+    for part in ("Hole 1: 40 x 25 mm at 10, 10, depth 3", "Hole 2: 30 x 30 mm at 60, 20, depth 5",
+                 "Circle: 20 x 11 mm at 5, 10"):
+        if part not in told:
+            raise Failed(f"the plate view does not tell {part!r}: {told!r}")
+
+    # SAVE: the folder typed into the folder dialog, then the name.
+    s.focus_until("SAVE", backwards=True)
+    s.key("space")
+    s.answer_dialog("Directory", folder)
+    s.answer_dialog("Chose a filename", "job")
+    path = os.path.join(folder, "job.tavex")
+    s.expect_status(f"Saved {path}")
+    s.expect_focus("SAVE")
+    if not os.path.exists(path):
+        raise Failed(f"{path} not written")
+
+    s.focus_until("NEW FILE", backwards=True)
+    s.key("space")
+    s.expect_status("New job: every value 0, the work area the whole plate")
+    s.expect_focus("NEW FILE")
+
+    print(f"keyboard: a job without the pointer, saved to {path}")
 
 
 def main():
@@ -481,6 +628,7 @@ def main():
         s = Session(program, cwd=folder)
         try:
             {"names": check_names, "small": check_small, "scaled": check_scaled,
+             "keyboard": check_keyboard,
              "onebox": lambda s: check_onebox(s, folder)}[case](s)
         except Failed as failure:
             sys.exit(f"FAIL {case}: {failure}")

@@ -32,6 +32,8 @@ public:
     std::function<void(const QString &)> onMessage;
     std::function<void(const Input &)> onInput;
     std::function<void()> onPortSettings;
+    // Runs while the error box is up (a real one takes the focus).
+    std::function<void()> onError;
     // When set, answers the port settings instead of portAnswers: a test
     // that drives the real dialog.
     std::function<std::optional<SerialSettings>(const SerialSettings &)> portDialog;
@@ -91,6 +93,8 @@ public:
     {
         errorTitles << title;
         errors << message;
+        if (onError)
+            onError();
         if (errorAnswers.empty())
             return ErrorChoice::Continue;
         const ErrorChoice choice = errorAnswers.front();
