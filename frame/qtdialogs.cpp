@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -32,6 +33,23 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const
     return ok ? text : defaultText;
 }
 
+// Shows a kept file dialog. Its name field offers matching names in a popup
+// list as one types; where Return accepts the dialog while the list shows,
+// the list would stay open after the dialog is hidden and keep the mouse and
+// the keyboard from the window. A new dialog took the list with it; a kept
+// one closes it.
+namespace {
+int execKept(QFileDialog &dialog)
+{
+    const int result = dialog.exec();
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+    return result;
+}
+} // namespace
+
 QFileDialog &QtDialogs::fileDialog(QPointer<QFileDialog> &kept)
 {
     const bool native = kept && !kept->testOption(QFileDialog::DontUseNativeDialog);
@@ -56,7 +74,7 @@ std::optional<QString> QtDialogs::openFile(const QString &filter, const QString 
         dialog.selectFile(lastFileName);
     else
         dialog.selectFile(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execKept(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -66,7 +84,7 @@ std::optional<QString> QtDialogs::selectDirectory()
     QFileDialog &dialog = fileDialog(folderDialog_);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (dialog.exec() != QDialog::Accepted)
+    if (execKept(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.constFirst();

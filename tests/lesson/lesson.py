@@ -152,8 +152,16 @@ class Lesson(Session):
         """Types a path into the file dialog's name field and presses Enter."""
         self.wait_dialog(words)
         self.type_text(path)
-        self.key("Return")
-        wait_for("the file dialog closing", lambda: not self.dialog(words))
+        # The first Return may go to the list of names the dialog offers as
+        # one types (taking the one typed); the next one is the dialog's.
+        for _ in range(3):
+            self.key("Return")
+            try:
+                wait_for("the file dialog closing", lambda: not self.dialog(words), 3)
+                return
+            except Failed:
+                pass
+        raise Failed(f"the file dialog did not take {path}")
 
     def type_text(self, text):
         for ch in text:
@@ -173,12 +181,8 @@ class Lesson(Session):
                 self.key(ch)
 
     def give_window_keyboard(self):
-        """After a dialog, a click on the window's empty top gives it the keys
-        back (there is no window manager to do it)."""
-        left, top = self.window_origin()
-        self.click_at(left + 700, top + 3)
-        wait_for("the window taking the keyboard back", lambda: self.app.get_child_at_index(0)
-                 .get_state_set().contains(Atspi.StateType.ACTIVE))
+        """After a dialog, perciva's window has the keyboard again."""
+        wait_for("the window taking the keyboard back", self.is_active)
 
     # Pictures.
     FRAME_RIGHT = 1232  # where perciva's frame ends in its window, in pixels
@@ -195,6 +199,18 @@ class Lesson(Session):
         image = self.x.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF)
         save_png(os.path.join(self.pictures, name + ".png"), w, h, image.data)
         print(f"  picture {name}.png ({w} x {h})")
+
+    def shoot_screen(self, name):
+        """The whole screen, to see where a step went wrong, and the texts
+        of every window the program shows."""
+        Atspi.Accessible.clear_cache(self.app)
+        for i in range(self.app.get_child_count()):
+            top = self.app.get_child_at_index(i)
+            if top is not None and top.get_state_set().contains(Atspi.StateType.SHOWING):
+                texts = [n.get_name() for n in walk(top) if n.get_role_name() == "label" and n.get_name()]
+                print(f"  window {top.get_name()!r} shows: {texts[:8]}")
+        g = self.x.screen().root.get_geometry()
+        self.shoot(name, (0, 0, g.width, g.height))
 
     def shoot_dialog(self, name, words):
         e = self.dialog(words).get_extents(Atspi.CoordType.SCREEN)
@@ -347,6 +363,7 @@ def save_new_load(s, folder):
     job = os.path.join(folder, "keyholder.tavex")
     wait_for("keyholder.tavex written", lambda: os.path.exists(job))
     s.give_window_keyboard()
+    s.expect_status("Saved " + job)
     with open(job, "rb") as f:
         lines = f.read().split(b"\n")
     if len(lines) != 45 or lines[-2] != b"..." or lines[-1] != b"":
@@ -369,6 +386,7 @@ def save_new_load(s, folder):
     s.press("LOAD")
     s.answer_file_dialog("File name", job)
     s.give_window_keyboard()
+    s.expect_status("Loaded " + job)
     s.expect_texts({"Origin X (mm)": "20", "Origin Y (mm)": "10", "Plate Z (mm)": "5",
                     "Hole 1 X (mm)": "10", "Hole 1 depth Z (mm)": "3", "Hole 2 X (mm)": "70",
                     "Circle X (mm)": "130", "Circle depth Z (mm)": "4"})
@@ -377,6 +395,7 @@ def save_new_load(s, folder):
     s.expect_enabled("Circle X (mm)", True)
     step("NEW, NEW, OK: the holes are drawn again")
     s.press("NEW")
+    s.expect_enabled("Hole 1 X (mm)", True)
     s.press("NEW")
     s.expect_enabled("Hole 2 X (mm)", True)
     s.expect_texts({"Hole 1 X (mm)": "10", "Hole 2 width X2 (mm)": "30"})
@@ -384,6 +403,7 @@ def save_new_load(s, folder):
     s.expect_description("Hole 1", "label", "Hole 1: 40 x 25 mm at 10, 10, depth 3")
     s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
     s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
+    s.expect_status("2 holes and the circle fitted")
     return job
 
 
@@ -524,6 +544,7 @@ def failed_connect(s, job):
     s.press("EXECUTE", None)
     s.answer_file_dialog("File name", job)
     s.give_window_keyboard()
+    s.expect_status("Nothing sent: not connected")
     s.tab("LOG")
     wait_for("the LOG's NOT SENT mark",
              lambda: s.text_of("LOG").endswith("... <<< NOT SENT: no connection >>>\n"))
@@ -592,6 +613,9 @@ def main():
             s = Lesson(program, pictures, env, cwd=folder)
             try:
                 reduced_lesson(s, folder)
+            except Failed:
+                s.shoot_screen("failure")
+                raise
             finally:
                 s.close()
         else:
@@ -609,18 +633,25 @@ def main():
 def full_lesson(program, pictures, env, folder):
     s = Lesson(program, pictures, env)
     try:
-        lay_out(s)
-        pick_circle(s)
-        job = save_new_load(s, folder)
-        connect(s)
-        jog(s)
-        execute(s, job)
-        clear_and_disconnect(s)
-        reconnect_and_disconnect(s)
-        failed_connect(s, job)
-        leave(s)
+        run_full_lesson(s, folder)
+    except Failed:
+        s.shoot_screen("failure")
+        raise
     finally:
         s.close()
+
+
+def run_full_lesson(s, folder):
+    lay_out(s)
+    pick_circle(s)
+    job = save_new_load(s, folder)
+    connect(s)
+    jog(s)
+    execute(s, job)
+    clear_and_disconnect(s)
+    reconnect_and_disconnect(s)
+    failed_connect(s, job)
+    leave(s)
 
 
 if __name__ == "__main__":

@@ -40,8 +40,8 @@ class Failed(Exception):
     pass
 
 
-def wait_for(what, probe):
-    deadline = time.time() + WAIT
+def wait_for(what, probe, seconds=WAIT):
+    deadline = time.time() + seconds
     while time.time() < deadline:
         value = probe()
         if value:
@@ -128,6 +128,19 @@ class Session:
 
     def has_tabs(self):
         return any(node.get_role_name() == "page tab list" for node in self.nodes())
+
+    def form1(self):
+        """The main window in the accessible tree (the file dialogs, kept
+        hidden between uses, are windows of the program too)."""
+        Atspi.Accessible.clear_cache(self.app)
+        for i in range(self.app.get_child_count()):
+            top = self.app.get_child_at_index(i)
+            if top is not None and top.get_name() == "Form1":
+                return top
+        raise Failed("no window Form1 in the accessible tree")
+
+    def is_active(self):
+        return self.form1().get_state_set().contains(Atspi.StateType.ACTIVE)
 
     def dialog(self, words):
         """The window other than Form1 that shows `words`, if one is up."""
@@ -275,8 +288,7 @@ class Session:
         # the next tab.
         x, y, w, h = self.extents("INIT", "page tab")
         self.click_at(x + w // 2, y + h // 2)
-        wait_for("the window taking the keyboard", lambda: self.app.get_child_at_index(0)
-                 .get_state_set().contains(Atspi.StateType.ACTIVE))
+        wait_for("the window taking the keyboard", self.is_active)
         self.key("Tab", "Control_L")
         wait_for("the SLICER tab", lambda: self.named("Work area").get_state_set()
                  .contains(Atspi.StateType.SHOWING))
@@ -378,8 +390,7 @@ def pick(s, corners, depth, pixel):
     # click into the loaded lines does, as a pupil would.
     x, y, w, h = s.extents("Loaded job file")
     s.click_at(x + w // 2, y + h // 2)
-    wait_for("the window taking the keyboard back", lambda: s.app.get_child_at_index(0)
-             .get_state_set().contains(Atspi.StateType.ACTIVE))
+    wait_for("the window taking the keyboard back", s.is_active)
 
 
 def check_pick(s, corners, depth, pixel, label):
