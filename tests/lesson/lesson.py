@@ -106,6 +106,14 @@ class Lesson(Session):
         self.type_text(value)
         self.expect_text(name, value)
 
+    def new_row(self, hole, *values):
+        """NEW, then the row it opens typed in: X, Y, X2, Y2 and Z."""
+        self.press("NEW")
+        self.expect_enabled(f"Hole {hole} X (mm)", True)
+        for edit, value in zip(["X (mm)", "Y (mm)", "width X2 (mm)", "height Y2 (mm)",
+                                "depth Z (mm)"], values):
+            self.enter(f"Hole {hole} {edit}", value)
+
     def expect_text(self, name, value):
         last = []
 
@@ -231,18 +239,8 @@ class Lesson(Session):
     def place_simulator(self):
         """Puts the simulator's window right of perciva's, as a pupil drags
         it (there is no window manager to place it)."""
-        def find(w):
-            try:
-                if (w.get_wm_name() or "").startswith("Machine simulator"):
-                    return w
-                for child in w.query_tree().children:
-                    found = find(child)
-                    if found:
-                        return found
-            except Exception:
-                return None
-            return None
-        self.sim_window = wait_for("the simulator's X window", lambda: find(self.x.screen().root))
+        self.sim_window = wait_for("the simulator's X window", lambda: self.x_window(
+            lambda title: title.startswith("Machine simulator")))
         # Over the empty right-hand part of perciva's window, as tall as it.
         left, top = self.window_origin()
         _, height = self.window_size()
@@ -295,16 +293,8 @@ def lay_out(s):
     s.enter("Origin Y (mm)", "10")
     s.enter("Plate Z (mm)", "5")
     s.expect_description("Work area", None, "Work area: 250 x 140 mm at 20, 10 on the plate")
-    s.press("NEW")
-    s.expect_enabled("Hole 1 X (mm)", True)
-    for edit, value in [("X (mm)", "10"), ("Y (mm)", "10"), ("width X2 (mm)", "40"),
-                        ("height Y2 (mm)", "25"), ("depth Z (mm)", "3")]:
-        s.enter(f"Hole 1 {edit}", value)
-    s.press("NEW")
-    s.expect_enabled("Hole 2 X (mm)", True)
-    for edit, value in [("X (mm)", "70"), ("Y (mm)", "20"), ("width X2 (mm)", "30"),
-                        ("height Y2 (mm)", "30"), ("depth Z (mm)", "2")]:
-        s.enter(f"Hole 2 {edit}", value)
+    s.new_row(1, "10", "10", "40", "25", "3")
+    s.new_row(2, "70", "20", "30", "30", "2")
     s.press("OK")
     s.expect_description("Hole 1", "label", "Hole 1: 40 x 25 mm at 10, 10, depth 3")
     s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
@@ -570,11 +560,7 @@ def reduced_lesson(s, folder):
     s.enter("Origin X (mm)", "10")
     s.enter("Origin Y (mm)", "20")
     s.enter("Plate Z (mm)", "5")
-    s.press("NEW")
-    s.expect_enabled("Hole 1 X (mm)", True)
-    for edit, value in [("X (mm)", "30"), ("Y (mm)", "40"), ("width X2 (mm)", "50"),
-                        ("height Y2 (mm)", "20"), ("depth Z (mm)", "3")]:
-        s.enter(f"Hole 1 {edit}", value)
+    s.new_row(1, "30", "40", "50", "20", "3")
     s.press("OK")
     s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
     s.press("SAVE")

@@ -68,7 +68,7 @@ class Session:
         try:
             self.x = display.Display()
             self.app = wait_for("the program on the accessibility bus", self._find_app)
-            self.window = wait_for("the window Form1", lambda: self._x_window(self.x.screen().root))
+            self.window = wait_for("the window Form1", lambda: self.x_window(lambda title: title == "Form1"))
         except BaseException:
             self.close()
             raise
@@ -85,17 +85,20 @@ class Session:
                 return app
         return None
 
-    def _x_window(self, w):
-        try:
-            if w.get_wm_name() == "Form1":
-                return w
-            for child in w.query_tree().children:
-                found = self._x_window(child)
-                if found:
-                    return found
-        except Exception:
+    def x_window(self, titled):
+        """The X window whose title `titled` accepts, if one is up."""
+        def find(w):
+            try:
+                if titled(w.get_wm_name() or ""):
+                    return w
+                for child in w.query_tree().children:
+                    found = find(child)
+                    if found:
+                        return found
+            except Exception:
+                return None
             return None
-        return None
+        return find(self.x.screen().root)
 
     def close(self):
         self.proc.terminate()
