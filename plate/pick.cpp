@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -160,6 +161,19 @@ public:
     // A press of the mouse: the pointer leads again.
     void pointerPressed() { keysLead_ = false; }
 
+    // The pick point of the oldest key press the wait has not taken yet.
+    // Keys come in batches: the arrows typed after Space may already have
+    // moved the pick point when the wait looks again, and the press is
+    // where Space was pressed, not where the point went on to.
+    std::optional<QPoint> takePress()
+    {
+        if (presses_.empty())
+            return std::nullopt;
+        const QPoint at = presses_.front();
+        presses_.pop_front();
+        return at;
+    }
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -197,7 +211,8 @@ private:
     void press()
     {
         lead();
-        f_.cursorpos = screenPixel();
+        presses_.push_back(screenPixel());
+        f_.cursorpos = presses_.back();
         ++f_.onetime;
     }
 
@@ -242,6 +257,7 @@ private:
     plate::PickPoint point_{0, 0};
     bool keysLead_ = false;
     QPoint restingPointer_;
+    std::deque<QPoint> presses_;
 };
 
 namespace {
@@ -312,6 +328,8 @@ void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,
         setMillimetres(*this, target.y2, std::int64_t{plateY(ypos)} - readInt(target.y));
     };
     auto lastSample = [&] {
+        if (const std::optional<QPoint> pressed = keys->takePress())
+            cursorpos = *pressed;
         xpos = cursorpos.x();
         ypos = cursorpos.y();
     };

@@ -103,6 +103,7 @@ private slots:
     void keysPickWithoutThePointer_data();
     void keysPickWithoutThePointer();
     void keysAndPointerTakeTurns();
+    void keysTypedFasterThanTheWaitLooks();
 };
 
 // The window at its place and moved, the work area at the plate's corner and
@@ -949,6 +950,32 @@ void PickTest::keysAndPointerTakeTurns()
     QCOMPARE(afterPasses, afterKeys);
     QCOMPARE(pointerAgain, (QStringList{"30", "40", "20", "20", "0"}));
     QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "21", "20", "1"}));
+}
+
+// A fast typist: Space, the arrows and Space again all reach the window
+// before the wait looks again. Each press is where its Space was typed, not
+// where the arrows after it went on to.
+void PickTest::keysTypedFasterThanTheWaitLooks()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    QCursor::setPos(p.form.mapToGlobal(QPoint(-50, -50)));
+    p.dialogs.inputAnswers.push_back(QStringLiteral("2"));
+    PickScript script(p);
+    script.then([&] {
+        keysOnFocus(p, {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Right, {}},
+                        {Qt::Key_Space, {}}, {Qt::Key_Right, Qt::ShiftModifier},
+                        {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Down, {}},
+                        {Qt::Key_Space, {}}});
+    });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"3", "0", "20", "1", "2"}));
+    QVERIFY(p.dialogs.errors.isEmpty());
 }
 
 QTEST_MAIN(PickTest)

@@ -558,8 +558,7 @@ def check_keyboard(s):
     """A job without the pointer: the pointer never moves after the
     start (where it gives the window the keyboard, as a desktop does)."""
     folder = tempfile.mkdtemp(prefix="perciva-keys-")
-    wait_for("the window taking the keyboard", lambda: s.app.get_child_at_index(0)
-             .get_state_set().contains(Atspi.StateType.ACTIVE))
+    wait_for("the window taking the keyboard", s.is_active)
     s.focus_until("Tabs")
     s.key("Tab", "Control_L")
     wait_for("the SLICER tab", lambda: s.named("Work area").get_state_set()
