@@ -165,7 +165,10 @@ class Lesson(Session):
         for _ in range(3):
             self.key("Return")
             try:
-                wait_for("the file dialog closing", lambda: not self.dialog(words), 3)
+                # Long enough for a slow (sanitized) program: a Return that
+                # reached the window after the dialog closed would press the
+                # focused button again.
+                wait_for("the file dialog closing", lambda: not self.dialog(words), 10)
                 return
             except Failed:
                 pass

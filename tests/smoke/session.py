@@ -269,7 +269,10 @@ class Session:
         # A typed path may open the file dialog's completion list: the first
         # Return takes the completion, the next one the dialog.
         for _ in range(3):
-            deadline = time.time() + 2
+            # Long enough for a slow (sanitized) program: a Return that
+            # reached the window after the dialog closed would press the
+            # focused button again.
+            deadline = time.time() + 10
             while time.time() < deadline and self.dialog(words):
                 time.sleep(0.1)
             if not self.dialog(words):
