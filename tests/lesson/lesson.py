@@ -23,7 +23,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
-from session import Atspi, Failed, Session, X, walk, wait_for, xtest  # noqa: E402
+from session import (Atspi, Failed, Session, X, expect_reading, walk, wait_for,  # noqa: E402
+                     xtest)
 
 # The pictures the lesson takes (both editions); the guide and the README
 # show only these (pictures.py checks it).
@@ -115,30 +116,30 @@ class Lesson(Session):
             self.enter(f"Hole {hole} {edit}", value)
 
     def expect_text(self, name, value):
-        last = []
-
-        def probe():
-            last[:] = [self.text_of(name)]
-            return last[0] == value
-        try:
-            wait_for(f"{name} reading {value!r}", probe)
-        except Failed:
-            raise Failed(f"{name} reads {last[0]!r}, the guide says {value!r}")
+        expect_reading(name, lambda: self.text_of(name), value)
 
     def expect_texts(self, expected):
         for name, value in expected.items():
             self.expect_text(name, value)
 
     def expect_description(self, name, role, value):
-        last = []
+        expect_reading(f"the description of {name}", lambda: self.named(name, role).get_description(),
+                       value)
 
-        def probe():
-            last[:] = [self.named(name, role).get_description()]
-            return last[0] == value
-        try:
-            wait_for(f"{name} described as {value!r}", probe)
-        except Failed:
-            raise Failed(f"{name} is described as {last[0]!r}, the guide says {value!r}")
+    def execute(self, job):
+        """EXECUTE on the SLICER tab, the job's path typed into its dialog."""
+        self.tab("SLICER")
+        self.press("EXECUTE", None)
+        self.answer_file_dialog("File name", job)
+        self.give_window_keyboard()
+
+    def keys_at_end(self, name, *keys):
+        """Clicks at the end of the edit's text and presses `keys` there."""
+        x, y, w, h = self.extents(name)
+        self.click_at(x + w - 3, y + h // 2)
+        self.key("End")
+        for key in keys:
+            self.key(key)
 
     def enabled(self, name, role=None):
         return self.named(name, role).get_state_set().contains(Atspi.StateType.ENABLED)
@@ -303,11 +304,7 @@ def lay_out(s):
     s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
 
     step("An edit rubbed out, OK: the error box quotes the empty text")
-    x, y, w, h = s.extents("Hole 2 X (mm)")
-    s.click_at(x + w - 3, y + h // 2)
-    s.key("End")
-    s.key("BackSpace")
-    s.key("BackSpace")
+    s.keys_at_end("Hole 2 X (mm)", "BackSpace", "BackSpace")
     s.expect_text("Hole 2 X (mm)", "")
     s.press("OK")
     s.wait_dialog('"" is an invalid integer')
@@ -452,11 +449,7 @@ def jog(s):
 
 def execute(s, job):
     step("EXECUTE keyholder.tavex: the simulator draws the job, the LOG shows the answers")
-    s.tab("SLICER")
-    s.press("EXECUTE", None)
-    s.answer_file_dialog("File name", job)
-    s.give_window_keyboard()
-    s.simulator_says("Hole 1")
+    s.execute(job)
     s.simulator_says("Job: 44 lines, read")
     s.simulator_says("Hole 1: at X 10, Y 10 from the work area's corner, 40 x 25 mm, depth 3 mm")
     s.simulator_says("Circle: at X 130, Y 40 from the work area's corner, 40 x 40 mm, depth 4 mm")
@@ -533,10 +526,7 @@ def failed_connect(s, job):
     s.press("Stop waiting")
     s.wait_idle()
     step("EXECUTE without a connection: the LOG says NOT SENT")
-    s.tab("SLICER")
-    s.press("EXECUTE", None)
-    s.answer_file_dialog("File name", job)
-    s.give_window_keyboard()
+    s.execute(job)
     s.expect_status("Nothing sent: not connected")
     s.tab("LOG")
     wait_for("the LOG's NOT SENT mark",
@@ -576,10 +566,7 @@ def reduced_lesson(s, folder):
     s.press("LOAD")
     s.expect_text("Hole 1 X (mm)", "30")
     step("A letter in an origin edit: the error box at once, the letter stays")
-    x, y, w, h = s.extents("Origin Y (mm)")
-    s.click_at(x + w - 3, y + h // 2)
-    s.key("End")
-    s.type_text("a")
+    s.keys_at_end("Origin Y (mm)", "a")
     s.wait_dialog('"20a" is an invalid integer')
     s.press_in("20a", "Continue")
     wait_for("the error box closing", lambda: not s.dialog("20a"))

@@ -50,6 +50,19 @@ def wait_for(what, probe, seconds=WAIT):
     raise Failed(f"{what} did not happen")
 
 
+def expect_reading(what, read, expected):
+    """Waits until read() gives `expected`; fails saying what it gave last."""
+    last = []
+
+    def probe():
+        last[:] = [read()]
+        return last[0] == expected
+    try:
+        wait_for(f"{what} reading {expected!r}", probe)
+    except Failed:
+        raise Failed(f"{what} reads {last[0]!r}, expected {expected!r}")
+
+
 def walk(node):
     yield node
     for i in range(node.get_child_count()):
@@ -233,27 +246,13 @@ class Session:
         raise Failed("no status line")
 
     def expect_status(self, text):
-        last = []
-
-        def probe():
-            last[:] = [self.status()]
-            return last[0] == text
-        try:
-            wait_for(f"the status line saying {text!r}", probe)
-        except Failed:
-            raise Failed(f"the status line says {last[0]!r}, expected {text!r}")
+        expect_reading("the status line", self.status, text)
 
     def expect_focus(self, name):
-        last = []
-
-        def probe():
+        def focus():
             node = self.focused()
-            last[:] = [node.get_name() if node is not None else None]
-            return last[0] == name
-        try:
-            wait_for(f"the focus on {name!r}", probe)
-        except Failed:
-            raise Failed(f"the focus is on {last[0]!r}, expected {name!r}")
+            return node.get_name() if node is not None else None
+        expect_reading("the focus", focus, name)
 
     def answer_dialog(self, words, text=None):
         """Waits for the dialog showing `words`, types `text` into it (where
