@@ -27,9 +27,19 @@ test_packages=(
   g++-mingw-w64-x86-64
 )
 
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# apt's package lists, which an image may have dropped to save room (Debian's
+# container images do): read again before apt-get is asked about packages.
+read_package_lists() {
+  compgen -G "/var/lib/apt/lists/*Packages*" >/dev/null || $sudo apt-get update -qq
+  return 0
+}
+
 # The packages apt-get would install for "$@" on a machine with nothing
-# installed (a simulation against an empty package status: no root, no
-# network, only the package lists apt already has).
+# installed (a simulation against an empty package status: no root, only the
+# package lists apt has).
 bare_install() {
   apt-get -s -o Dir::State::status=/dev/null install --no-install-recommends "$@" \
     | awk '/^Inst /{print $2}'
@@ -39,7 +49,9 @@ case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   check)
-    installs=$(bare_install "${run_packages[@]}")
+    read_package_lists
+    installs=$(bare_install "${run_packages[@]}") ||
+      { echo "setup check: apt-get cannot tell what the run set installs" >&2; exit 1; }
     for p in "${run_packages[@]}"; do
       grep -qx "$p" <<<"$installs" || { echo "setup check: apt-get would not install $p" >&2; exit 1; }
     done
@@ -59,8 +71,6 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -2,24 +2,43 @@
 # Set up, build both editions and run every test, then the same tests built
 # with the sanitizers, then every fuzz target briefly. No display is needed:
 # widget tests use Qt's offscreen platform, the real-window test Xvfb.
+# The last lines name every stage that failed and the tests that failed in
+# it, so that the end of a long log says what went wrong.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
-status=0
+failed=()
+
+# failed-tests BUILD: the names of the tests that failed in BUILD's last ctest
+failed_tests() {
+  local log="$1/Testing/Temporary/LastTestsFailed.log"
+  [ -s "$log" ] && cut -d: -f2- "$log" | tr '\n' ' '
+  return 0
+}
+
 echo "== the run command's packages"
-bash tools/setup.sh check || status=1 # tools/run.sh installs none of the test tools
+bash tools/setup.sh check || failed+=("the run command's packages") # tools/run.sh installs none of the test tools
 for edition in full reduced; do
   echo "== $edition edition"
   cmake -S . -B "build/test-$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON >/dev/null
   cmake --build "build/test-$edition"
-  (cd "build/test-$edition" && ctest --output-on-failure -j2) || status=1
+  (cd "build/test-$edition" && ctest --output-on-failure -j2) ||
+    failed+=("$edition edition: $(failed_tests "build/test-$edition")")
 done
 # The benchmarks at small sizes, so that they keep building and running
 # (their goals are checked by a full bench/run, not here).
 echo "== benchmarks, quick mode"
-bash bench/run --quick --build build/test-full || status=1
-bash tools/sanitize.sh || status=1 # the same tests under ASan, UBSan and LSan
-bash tools/fuzz 5 || status=1      # every fuzz target for a few seconds
+bash bench/run --quick --build build/test-full || failed+=("benchmarks, quick mode")
+bash tools/sanitize.sh ||                            # the same tests under ASan, UBSan and LSan
+  failed+=("sanitized: $(failed_tests build/asan-full)$(failed_tests build/asan-reduced)")
+bash tools/fuzz 5 || failed+=("fuzzing")             # every fuzz target for a few seconds
 echo "== installation and Debian package"
-bash tools/package-check.sh build/test-full || status=1
-exit $status
+bash tools/package-check.sh build/test-full || failed+=("installation and Debian package")
+
+if [ ${#failed[@]} -eq 0 ]; then
+  echo "== every stage passed"
+  exit 0
+fi
+echo "== failed:"
+printf '   %s\n' "${failed[@]}"
+exit 1
