@@ -129,6 +129,70 @@ private:
 namespace {
 
 constexpr const char *kRoleProperty = "perciva.accessibleRole";
+constexpr const char *kRowsProperty = "perciva.closedRowsHidden";
+constexpr const char *kRowEditProperty = "perciva.rowEdit";
+
+// A panel of stacked rows: its children as Qt lists them, less the edits of
+// the rows that are closed.
+class RowsPanel : public QAccessibleWidget {
+public:
+    explicit RowsPanel(QWidget *w) : QAccessibleWidget(w, QAccessible::Client) {}
+
+    int childCount() const override { return shown().size(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = shown();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return shown().indexOf(qobject_cast<QWidget *>(child->object()));
+    }
+
+private:
+    QList<QWidget *> shown() const
+    {
+        QList<QWidget *> children;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || w->isWindow())
+                continue;
+            if (w->property(kRowEditProperty).toBool() && !w->isEnabled())
+                continue;
+            children << w;
+        }
+        return children;
+    }
+};
+
+// Tells a screen reader when a row edit opens or closes.
+class RowWatch : public QObject {
+public:
+    RowWatch(QWidget *rows) : QObject(rows), rows_(rows) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange) {
+            auto *edit = static_cast<QWidget *>(watched);
+            QAccessibleEvent shown(edit, edit->isEnabled() ? QAccessible::ObjectShow
+                                                           : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&shown);
+            QAccessibleEvent reordered(rows_, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&reordered);
+        }
+        return false;
+    }
+
+private:
+    QWidget *rows_;
+};
 
 // A control whose role is set by setRole, with its press action where it has
 // one.
@@ -198,6 +262,8 @@ QAccessibleInterface *roledInterface(const QString &, QObject *object)
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
+    if (w->property(kRowsProperty).toBool())
+        return new RowsPanel(w);
     const QVariant role = w->property(kRoleProperty);
     if (!role.isValid())
         return nullptr;
@@ -210,6 +276,17 @@ void setRole(QWidget *control, Role role)
 {
     QAccessible::installFactory(roledInterface);
     control->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void hideClosedRows(QWidget *rows, const QList<QLineEdit *> &edits)
+{
+    QAccessible::installFactory(roledInterface);
+    rows->setProperty(kRowsProperty, true);
+    auto *watch = new RowWatch(rows);
+    for (QLineEdit *edit : edits) {
+        edit->setProperty(kRowEditProperty, true);
+        edit->installEventFilter(watch);
+    }
 }
 
 void pressButtonsOnEnter(QWidget *root)

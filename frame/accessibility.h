@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QLineEdit;
 class QWidget;
 
 namespace perciva::accessibility {
@@ -47,6 +48,12 @@ enum class Role {
 };
 // Before anything names the control: its accessible interface is made once.
 void setRole(QWidget *control, Role role);
+
+// The rows of edits in `rows` lie stacked where they are closed (disabled):
+// a screen reader hears only the open rows. A closed row's edits are left out
+// of `rows`' accessible children, and each edit that opens or closes is
+// announced as shown or hidden. The layout and the edits stay as they are.
+void hideClosedRows(QWidget *rows, const QList<QLineEdit *> &edits);
 
 // Tab moves through `controls` in this order (disabled and hidden ones are
 // passed over, as always).

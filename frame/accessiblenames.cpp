@@ -1,6 +1,7 @@
 #include "accessiblenames.h"
 
 #include "accessibility.h"
+#include "controls.h"
 #include "trackbar.h"
 #include "unit2.h"
 
@@ -120,6 +121,10 @@ void makeAccessible(TFrame2 &f)
     setRole(f.ToggleBox1, Role::PushButton);
     setRole(f.Image1, Role::Link);
     setRole(f.statusLine(), Role::StatusLine);
+    QList<QLineEdit *> rowEdits;
+    for (const SlotControls &slot : f.fittedSlots())
+        rowEdits << slot.edits();
+    hideClosedRows(f.GroupBox1->client(), rowEdits);
     nameControls(f);
     orderTabs(f);
     pressButtonsOnEnter(&f);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -33,14 +34,27 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const
     return ok ? text : defaultText;
 }
 
-// Shows a kept file dialog. Its name field offers matching names in a popup
-// list as one types; where Return accepts the dialog while the list shows,
-// the list would stay open after the dialog is hidden and keep the mouse and
-// the keyboard from the window. A new dialog took the list with it; a kept
-// one closes it.
+// Shows a kept file dialog as a new one shows: the keys go to its name field,
+// wherever the focus was left inside it the last time (on the list, a typed
+// path would only move the list's selection), and typing replaces the name
+// shown. Its name field offers matching
+// names in a popup list as one types; where Return accepts the dialog while
+// the list shows, the list would stay open after the dialog is hidden and
+// keep the mouse and the keyboard from the window. A new dialog took the list
+// with it; a kept one closes it.
 namespace {
+QLineEdit *nameField(QFileDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
 int execKept(QFileDialog &dialog)
 {
+    // The name shown selected, so that what the user types replaces it.
+    if (QLineEdit *name = nameField(dialog)) {
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+    }
     const int result = dialog.exec();
     while (QWidget *popup = QApplication::activePopupWidget()) {
         if (!popup->close())
@@ -70,10 +84,11 @@ std::optional<QString> QtDialogs::openFile(const QString &filter, const QString 
     dialog.setNameFilter(qtNameFilter(filter));
     // As a new dialog would: the name chosen last, or none in the folder
     // visited last.
+    // (selectFile takes no empty name: the field is emptied by hand.)
     if (!lastFileName.isEmpty())
         dialog.selectFile(lastFileName);
-    else
-        dialog.selectFile(QString());
+    else if (QLineEdit *name = nameField(dialog))
+        name->clear();
     if (execKept(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

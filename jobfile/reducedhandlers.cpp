@@ -7,6 +7,7 @@
 #include "reducedjob.h"
 #include "textlines.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace perciva {
@@ -45,6 +46,7 @@ void TFrame2::savefile(QObject *)
     if (xtrou1->isEnabled())
         open.push_back(holeTexts(slotHole2()));
     writeJobFile(fileName(), reducedJobText(plate, open));
+    announce(QStringLiteral("Saved ") + QFileInfo(fileName()).absoluteFilePath());
 }
 
 void TFrame2::readfile(QObject *sender)
@@ -84,8 +86,11 @@ void TFrame2::readfile(QObject *sender)
             break;
         }
     }
-    if (!reader.endMarkerMet())
-        validate(sender);
+    const QString loaded = QStringLiteral("Loaded ") + QFileInfo(fileName()).absoluteFilePath();
+    if (reader.endMarkerMet())
+        return announce(loaded);
+    validate(sender);
+    announce(loaded + QStringLiteral(": not a whole job file"));
 }
 
 } // namespace perciva

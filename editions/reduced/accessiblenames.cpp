@@ -1,6 +1,7 @@
 #include "accessiblenames.h"
 
 #include "accessibility.h"
+#include "controls.h"
 #include "trackbar.h"
 #include "unit2.h"
 
@@ -35,17 +36,27 @@ void orderTabs(TFrame2 &f)
     setTabOrder({f.xtrou, f.ytrou, f.xtroufin, f.ytroufin, f.ztrou,
                  f.xtrou1, f.ytrou1, f.xtroufin1, f.ytroufin1, f.ztrou1,
                  f.ok, f.new_, f.del, f.xorigin, f.yorigin, f.center, f.save, f.loadfile,
-                 f.Image1, f.Edit1, f.TrackBar1, f.TrackBar2, f.Edit2, f.zedit});
+                 f.Image1, f.Shape1, f.Edit1, f.TrackBar1, f.TrackBar2, f.Edit2, f.zedit});
 }
 
 } // namespace
 
 void makeAccessible(TFrame2 &f)
 {
+    // Roles first: naming a control already makes its accessible interface.
+    setRole(f.Image1, Role::Link);
+    setRole(f.statusLine(), Role::StatusLine);
+    QList<QLineEdit *> rowEdits;
+    for (const SlotControls &slot : f.fittedSlots())
+        rowEdits << slot.edits();
+    hideClosedRows(f.GroupBox1->client(), rowEdits);
     nameControls(f);
     orderTabs(f);
     pressButtonsOnEnter(&f);
     f.Image1->setFocusPolicy(Qt::TabFocus);
+    // The plate view is reached by Tab: its description tells the work area
+    // and every open hole.
+    f.Shape1->setFocusPolicy(Qt::TabFocus);
     keepPlateViewDescribed(f, {f.Shape1, f.trou1, f.trou2});
 }
 

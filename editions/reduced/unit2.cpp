@@ -57,6 +57,11 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     GroupBox2->place(384, 8, 1001, 633);
     plate::buildPlateView(*this, GroupBox2->client(),
                           {QRect(230, 112, 560, 40), QRect(216, 120, 24, 344), QPoint(384, -8)});
+    // What the last action did, in words, under the plate; a screen reader
+    // speaks each change.
+    auto *status = new TStatusLine(GroupBox2->client());
+    status->setGeometry(16, 560, 960, 20);
+    setStatusLine(status);
 
     wireEvents();
     accessibility::makeAccessible(*this);

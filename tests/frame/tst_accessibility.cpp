@@ -112,6 +112,7 @@ private slots:
     void focusIsVisible();
     void focusFollowsTheWork();
     void rolesSayWhatTheControlsAre();
+    void closedRowsAreNotRead();
     void largeScreenChangesNothing();
     void smallScreenScrollsTheFrame_data();
     void smallScreenScrollsTheFrame();
@@ -457,6 +458,29 @@ void AccessibilityTest::rolesSayWhatTheControlsAre()
     QCOMPARE(status->role(), QAccessible::StatusBar);
     p.f.announce(QStringLiteral("2 holes fitted"));
     QCOMPARE(status->text(QAccessible::Name), QStringLiteral("2 holes fitted"));
+}
+
+// The three rows lie stacked where they are closed: a screen reader finds
+// only the open ones.
+void AccessibilityTest::closedRowsAreNotRead()
+{
+    Program p;
+    showSlicer(p);
+    auto xEdits = [&] { return rowEditsRead(p.f).filter(QStringLiteral(" X (mm)")); };
+    QCOMPARE(xEdits(), QStringList());
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    QCOMPARE(xEdits(), QStringList{"Hole 1 X (mm)"});
+    QCOMPARE(rowEditsRead(p.f).size(), 5);
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    QCOMPARE(xEdits(), (QStringList{"Hole 2 X (mm)", "Hole 1 X (mm)"}));
+    QTest::mouseClick(p.f.del, Qt::LeftButton);
+    QTest::mouseClick(p.f.del, Qt::LeftButton);
+    QCOMPARE(xEdits(), QStringList());
+
+    // The worked example: LOAD opens its circle; its hole rows stay closed.
+    p.dialogs.fileAnswers.push_back(QStringLiteral(PERCIVA_WORKED_EXAMPLE));
+    QTest::mouseClick(p.f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(xEdits(), QStringList{"Circle X (mm)"});
 }
 
 void AccessibilityTest::largeScreenChangesNothing()

@@ -148,6 +148,12 @@ class Lesson(Session):
         wait_for(f"{name} {'enabled' if enabled else 'greyed'}",
                  lambda: self.enabled(name, role) == enabled)
 
+    def expect_closed(self, name):
+        """The row of the edit `name` closed: a screen reader no longer finds
+        the edit (the row lies greyed under the open ones)."""
+        wait_for(f"{name} gone with its closed row",
+                 lambda: not any(node.get_name() == name for node in self.nodes()))
+
     def wait_dialog(self, words):
         box = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
         # No window manager: the keyboard goes to the window under the pointer.
@@ -366,11 +372,11 @@ def save_new_load(s, folder):
     s.expect_enabled("Hole 2 X (mm)", True)
     step("DEL, DEL, DELETE CIRCLE: a clean plate")
     s.press("DEL")
-    s.expect_enabled("Hole 2 X (mm)", False)
+    s.expect_closed("Hole 2 X (mm)")
     s.press("DEL")
-    s.expect_enabled("Hole 1 X (mm)", False)
+    s.expect_closed("Hole 1 X (mm)")
     s.press("DELETE CIRCLE")
-    s.expect_enabled("Circle X (mm)", False)
+    s.expect_closed("Circle X (mm)")
 
     step("LOAD keyholder.tavex: the values come back, closed hole rows stay closed")
     s.press("LOAD")
@@ -378,17 +384,17 @@ def save_new_load(s, folder):
     s.give_window_keyboard()
     s.expect_status("Loaded " + job)
     s.expect_texts({"Origin X (mm)": "20", "Origin Y (mm)": "10", "Plate Z (mm)": "5",
-                    "Hole 1 X (mm)": "10", "Hole 1 depth Z (mm)": "3", "Hole 2 X (mm)": "70",
                     "Circle X (mm)": "130", "Circle depth Z (mm)": "4"})
-    s.expect_enabled("Hole 1 X (mm)", False)
-    s.expect_enabled("Hole 2 X (mm)", False)
     s.expect_enabled("Circle X (mm)", True)
+    s.expect_closed("Hole 1 X (mm)")
+    s.expect_closed("Hole 2 X (mm)")
     step("NEW, NEW, OK: the holes are drawn again")
     s.press("NEW")
     s.expect_enabled("Hole 1 X (mm)", True)
     s.press("NEW")
     s.expect_enabled("Hole 2 X (mm)", True)
-    s.expect_texts({"Hole 1 X (mm)": "10", "Hole 2 width X2 (mm)": "30"})
+    s.expect_texts({"Hole 1 X (mm)": "10", "Hole 1 depth Z (mm)": "3", "Hole 2 X (mm)": "70",
+                    "Hole 2 width X2 (mm)": "30"})
     s.press("OK")
     s.expect_description("Hole 1", "label", "Hole 1: 40 x 25 mm at 10, 10, depth 3")
     s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
@@ -549,7 +555,7 @@ def leave(s):
 
 
 def reduced_lesson(s, folder):
-    step("The reduced edition: hole 1 typed, OK, SAVE to test.txt, LOAD")
+    step("The reduced edition: hole 1 typed, OK, SAVE to test.txt: the line at the foot says where")
     s.enter("Origin X (mm)", "10")
     s.enter("Origin Y (mm)", "20")
     s.enter("Plate Z (mm)", "5")
@@ -560,11 +566,13 @@ def reduced_lesson(s, folder):
     job = os.path.join(folder, "test.txt")
     expected = b"".join(v + b"\r\n" for v in b"10 20 5 30 40 8 60 40 10 20 0 ...".split())
     wait_for("test.txt written", lambda: os.path.exists(job) and open(job, "rb").read() == expected)
+    s.expect_status(f"Saved {job}")
     s.shoot("reduced")
     step("Any text goes into the edits; LOAD puts the saved values back")
     s.enter("Hole 1 X (mm)", "abc")
     s.press("LOAD")
     s.expect_text("Hole 1 X (mm)", "30")
+    s.expect_status(f"Loaded {job}")
     step("A letter in an origin edit: the error box at once, the letter stays")
     s.keys_at_end("Origin Y (mm)", "a")
     s.wait_dialog('"20a" is an invalid integer')

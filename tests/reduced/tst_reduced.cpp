@@ -218,6 +218,8 @@ void ReducedTest::saveAndLoadTheExample()
     layOutExample(f);
     QTest::mouseClick(f.save, Qt::LeftButton);
     QCOMPARE(readAll(QStringLiteral("test.txt")), kExample);
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("test.txt"));
+    QCOMPARE(f.statusLine()->text(), QStringLiteral("Saved ") + file);
 
     for (QLineEdit *e : {f.ztrou, f.xtroufin, f.ytroufin})
         typeInto(e, QStringLiteral("0"));
@@ -228,6 +230,7 @@ void ReducedTest::saveAndLoadTheExample()
     QCOMPARE(f.xtroufin->text(), QStringLiteral("50"));
     QCOMPARE(f.ytroufin->text(), QStringLiteral("20"));
     QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(f.statusLine()->text(), QStringLiteral("Loaded ") + file);
 }
 
 void ReducedTest::bothSlotsOpen()
@@ -274,6 +277,9 @@ void ReducedTest::loadWithoutEndMarkerValidates()
     // The origin moved the work area to (260, 192); validate drew the hole.
     QCOMPARE(f.trou1->geometry(), QRect(260 + 60, 192 + 80, 100, 40));
     QCOMPARE(f.trou1->text(), QStringLiteral("3"));
+    QCOMPARE(f.statusLine()->text(), QStringLiteral("Loaded ")
+                 + QDir::current().absoluteFilePath(QStringLiteral("test.txt"))
+                 + QStringLiteral(": not a whole job file"));
 }
 
 void ReducedTest::loadOfAMissingFile()
@@ -283,6 +289,7 @@ void ReducedTest::loadOfAMissingFile()
     QCOMPARE(p.dialogs.errors.size(), 1);
     QVERIFY2(p.dialogs.errors[0].startsWith("Unable to open file \"./test.txt\""), qPrintable(p.dialogs.errors[0]));
     QCOMPARE(p.f.xorigin->text(), QStringLiteral("0"));
+    QCOMPARE(p.f.statusLine()->text(), QString()); // nothing was loaded
 }
 
 void ReducedTest::saveRefusesABadNumber()

@@ -42,6 +42,7 @@ class ReducedKeyboardTest : public QObject {
 private slots:
     void tabOrderAndEnter();
     void everyControlTabReachesHasAName();
+    void closedRowsAreNotRead();
 };
 
 // From the first hole edit, Tab goes through both rows, the buttons, ORIGIN,
@@ -57,8 +58,8 @@ void ReducedKeyboardTest::tabOrderAndEnter()
     QCOMPARE(tabCycle(),
              (QStringList{"xtrou", "ytrou", "xtroufin", "ytroufin", "ztrou", "xtrou1", "ytrou1",
                           "xtroufin1", "ytroufin1", "ztrou1", "ok", "del", "xorigin", "yorigin",
-                          "center", "save", "loadfile", "Image1", "TrackBar1", "TrackBar2",
-                          "zedit"}));
+                          "center", "save", "loadfile", "Image1", "Shape1", "TrackBar1",
+                          "TrackBar2", "zedit"}));
 
     for (const char *value : {"5", "6", "30", "20", "4"}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(value)); // Tab selected all
@@ -81,6 +82,26 @@ void ReducedKeyboardTest::everyControlTabReachesHasAName()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     QCOMPARE(text(p.f.ztrou1, QAccessible::Name), QStringLiteral("Hole 2 depth Z (mm)"));
     QCOMPARE(text(p.f.Edit1, QAccessible::Name), QStringLiteral("Work area width (mm)"));
+}
+
+// The rows lie stacked where they are closed: a screen reader finds only the
+// open ones, and DEL takes a row away again (its values kept for NEW).
+void ReducedKeyboardTest::closedRowsAreNotRead()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    QCOMPARE(rowEditsRead(f), QStringList());
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    const QStringList hole1{"Hole 1 X (mm)", "Hole 1 Y (mm)", "Hole 1 width X2 (mm)",
+                            "Hole 1 height Y2 (mm)", "Hole 1 depth Z (mm)"};
+    QCOMPARE(rowEditsRead(f), hole1);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QCOMPARE(rowEditsRead(f).size(), 10);
+    QVERIFY(rowEditsRead(f).contains(QStringLiteral("Hole 2 depth Z (mm)")));
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    QCOMPARE(rowEditsRead(f), hole1);
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    QCOMPARE(rowEditsRead(f), QStringList());
 }
 
 QTEST_MAIN(ReducedKeyboardTest)

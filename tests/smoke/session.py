@@ -16,9 +16,10 @@ CASE is one of
             the X track bar's groove held while the error box is up gives
             one step and one box, and the bar pages no further.
   keyboard  a job by the keyboard alone, never the pointer: two holes typed,
-            OK, center, the circle picked with the arrow keys and Space, SAVE
-            and NEW FILE, with what the status line says and where the focus
-            is after every step.
+            OK, center, the circle picked with the arrow keys and Space, SAVE,
+            NEW FILE, LOAD, EXECUTE with no connection and READY with a
+            device that is not there, with what the status line says and
+            where the focus is after every step.
 """
 import os
 import subprocess
@@ -180,9 +181,17 @@ class Session:
         return found
 
     def focused(self):
-        for node in self.nodes():
-            if node.get_state_set().contains(Atspi.StateType.FOCUSED):
-                return node
+        """The control with the keyboard focus, looked for in the active
+        window first: the current tab of a window's tab bar says it is
+        focused even while a dialog has the keyboard."""
+        Atspi.Accessible.clear_cache(self.app)
+        tops = [self.app.get_child_at_index(i) for i in range(self.app.get_child_count())]
+        tops = [top for top in tops if top is not None]
+        tops.sort(key=lambda top: not top.get_state_set().contains(Atspi.StateType.ACTIVE))
+        for top in tops:
+            for node in walk(top):
+                if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+                    return node
         return None
 
     # The keyboard and the pointer.
@@ -264,6 +273,18 @@ class Session:
         time.sleep(0.3)
         if text is not None:
             self.type(text)
+            # Return once the text reads as typed, as a person presses it:
+            # the file dialog's completion list, still catching up with a
+            # fast typist, would take a Return for a folder it offers. (A
+            # file dialog that finds the typed file in its list may show it
+            # by its name alone.)
+            def field():
+                return next((node.get_text(0, node.get_character_count()) for node in walk(top)
+                             if node.get_role_name() == "text"
+                             and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+            wait_for(f"the dialog {words!r} reading {text!r} (it reads {field()!r})",
+                     lambda: field() in (text, os.path.basename(text)))
+            time.sleep(0.5)
         self.key("Return")
         # A typed path may open the file dialog's completion list: the first
         # Return takes the completion, the next one the dialog.
@@ -277,7 +298,16 @@ class Session:
             if not self.dialog(words):
                 return
             self.key("Return")
-        wait_for(f"the dialog {words!r} closing", lambda: not self.dialog(words))
+        try:
+            wait_for(f"the dialog {words!r} closing", lambda: not self.dialog(words))
+        except Failed:
+            top = self.dialog(words)
+            focus = self.focused()
+            texts = [(n.get_name(), n.get_text(0, n.get_character_count()))
+                     for n in walk(top) if n.get_role_name() == "text"] if top else []
+            raise Failed(f"the dialog {words!r} stays up: its text fields {texts}, the focus on "
+                         f"{focus.get_role_name() if focus else None} "
+                         f"{focus.get_name() if focus else None!r}")
 
     def text_of(self, name):
         node = self.named(name)
@@ -556,10 +586,11 @@ def check_onebox(s, folder):
         raise Failed("; ".join(problems))
     print(f"onebox: one press, one box; the bar went from {before:g} to {after:g}, its handle "
           f"drawn at x {drawn}; width {width} and the work area as they were")
-def check_keyboard(s):
+
+
+def check_keyboard(s, folder):
     """A job without the pointer: the pointer never moves after the
     start (where it gives the window the keyboard, as a desktop does)."""
-    folder = tempfile.mkdtemp(prefix="perciva-keys-")
     wait_for("the window taking the keyboard", s.is_active)
     s.focus_until("Tabs")
     s.key("Tab", "Control_L")
@@ -631,7 +662,53 @@ def check_keyboard(s):
     s.expect_status("New job: every value 0, the work area the whole plate")
     s.expect_focus("NEW FILE")
 
-    print(f"keyboard: a job without the pointer, saved to {path}")
+    # LOAD: the file dialog opens in the folder perciva was started in, where
+    # the job was saved: its name typed; the rows, left open by NEW FILE, get
+    # the job's values back.
+    print("keyboard: LOAD", flush=True)
+    s.focus_until("LOAD")
+    s.key("space")
+    s.answer_dialog("File name", "job.tavex")
+    s.expect_status(f"Loaded {path}")
+    s.expect_focus("LOAD")
+    loaded = [s.text_of(n) for n in ("Hole 1 X (mm)", "Hole 2 depth Z (mm)", "Circle width X2 (mm)")]
+    if loaded != ["10", "5", "20"]:
+        raise Failed(f"LOAD gave {loaded}")
+
+    # EXECUTE: the same dialog again, in the same folder, its name field
+    # empty; the same name typed; nothing is sent.
+    print("keyboard: EXECUTE", flush=True)
+    s.focus_until("EXECUTE")
+    s.key("space")
+    s.answer_dialog("File name", "job.tavex")
+    s.expect_status("Nothing sent: not connected")
+    s.expect_focus("EXECUTE")
+
+    # READY on the CONTROL tab with a device that is not there: the error
+    # box is closed with Return and the focus is back on the button.
+    for _ in range(2):
+        s.key("Tab", "Control_L")
+    wait_for("the CONTROL tab", lambda: s.named("READY").get_state_set()
+             .contains(Atspi.StateType.SHOWING))
+    print("keyboard: READY", flush=True)
+    s.focus_until("READY")
+    s.key("space")
+    top = wait_for("the port settings", lambda: s.dialog("Serial port settings"))
+    wait_for("the port settings taking the keyboard",
+             lambda: top.get_state_set().contains(Atspi.StateType.ACTIVE))
+    # The device field has the keys (its combo box, named by its text as Qt
+    # names combo boxes, says it is focused too).
+    wait_for("the Device field taking the keys", lambda: s.named("Device", "text")
+             .get_state_set().contains(Atspi.StateType.FOCUSED))
+    s.key("End")
+    s.key("Home", "Shift_L")
+    s.type("/dev/perciva-nothing")
+    s.key("Return")
+    s.answer_dialog("Could not open device /dev/perciva-nothing")
+    s.expect_focus("DISCONNECT")
+
+    print(f"keyboard: a job without the pointer, saved to {path}, loaded, executed unsent, "
+          "a failed connect")
 
 
 def main():
@@ -643,7 +720,7 @@ def main():
         s = Session(program, cwd=folder)
         try:
             {"names": check_names, "small": check_small, "scaled": check_scaled,
-             "keyboard": check_keyboard,
+             "keyboard": lambda s: check_keyboard(s, folder),
              "onebox": lambda s: check_onebox(s, folder)}[case](s)
         except Failed as failure:
             sys.exit(f"FAIL {case}: {failure}")

@@ -8,6 +8,7 @@
 #include "unit1.h"
 #include "unit2.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
@@ -108,6 +109,20 @@ inline QStringList handlesAwayFromTheFarEdges(TFrame2 &f)
         }
     }
     return away;
+}
+
+// The row edits a screen reader finds in the TROU box ("Hole 1 X (mm)", ...),
+// each found again from the box by its index.
+inline QStringList rowEditsRead(const TFrame2 &f)
+{
+    QStringList read;
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(f.GroupBox1->client());
+    for (int i = 0; i < rows->childCount(); ++i) {
+        QAccessibleInterface *child = rows->child(i);
+        if (qobject_cast<QLineEdit *>(child->object()) && rows->indexOfChild(child) == i)
+            read << child->text(QAccessible::Name);
+    }
+    return read;
 }
 
 } // namespace perciva::testing
