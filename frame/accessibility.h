@@ -6,12 +6,13 @@
 
 #include "slots.h"
 
+#include <QLineEdit>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
 
-class QLineEdit;
 class QWidget;
 
 namespace perciva::accessibility {
@@ -54,6 +55,20 @@ void setRole(QWidget *control, Role role);
 // of `rows`' accessible children, and each edit that opens or closes is
 // announced as shown or hidden. The layout and the edits stay as they are.
 void hideClosedRows(QWidget *rows, const QList<QLineEdit *> &edits);
+
+// The roles and the closed rows of the plate editor, the same in both
+// editions: the logo a link, the status line, the hole and circle rows of
+// the TROU box read only while open.
+template <class Frame>
+void rolePlateEditor(Frame &f)
+{
+    setRole(f.Image1, Role::Link);
+    setRole(f.statusLine(), Role::StatusLine);
+    QList<QLineEdit *> rowEdits;
+    for (const SlotControls &slot : f.fittedSlots())
+        rowEdits << slot.edits();
+    hideClosedRows(f.GroupBox1->client(), rowEdits);
+}
 
 // Tab moves through `controls` in this order (disabled and hidden ones are
 // passed over, as always).

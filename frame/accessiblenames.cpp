@@ -119,12 +119,7 @@ void makeAccessible(TFrame2 &f)
 {
     // Roles first: naming a control already makes its accessible interface.
     setRole(f.ToggleBox1, Role::PushButton);
-    setRole(f.Image1, Role::Link);
-    setRole(f.statusLine(), Role::StatusLine);
-    QList<QLineEdit *> rowEdits;
-    for (const SlotControls &slot : f.fittedSlots())
-        rowEdits << slot.edits();
-    hideClosedRows(f.GroupBox1->client(), rowEdits);
+    rolePlateEditor(f);
     nameControls(f);
     orderTabs(f);
     pressButtonsOnEnter(&f);

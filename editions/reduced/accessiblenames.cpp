@@ -44,12 +44,7 @@ void orderTabs(TFrame2 &f)
 void makeAccessible(TFrame2 &f)
 {
     // Roles first: naming a control already makes its accessible interface.
-    setRole(f.Image1, Role::Link);
-    setRole(f.statusLine(), Role::StatusLine);
-    QList<QLineEdit *> rowEdits;
-    for (const SlotControls &slot : f.fittedSlots())
-        rowEdits << slot.edits();
-    hideClosedRows(f.GroupBox1->client(), rowEdits);
+    rolePlateEditor(f);
     nameControls(f);
     orderTabs(f);
     pressButtonsOnEnter(&f);
