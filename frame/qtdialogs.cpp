@@ -34,27 +34,19 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const
     return ok ? text : defaultText;
 }
 
-// Shows a kept file dialog as a new one shows: the keys go to its name field,
-// wherever the focus was left inside it the last time (on the list, a typed
-// path would only move the list's selection), and typing replaces the name
-// shown. Its name field offers matching
-// names in a popup list as one types; where Return accepts the dialog while
-// the list shows, the list would stay open after the dialog is hidden and
-// keep the mouse and the keyboard from the window. A new dialog took the list
-// with it; a kept one closes it.
 namespace {
 QLineEdit *nameField(QFileDialog &dialog)
 {
     return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
 }
 
+// Shows a kept file dialog. Its name field offers matching names in a popup
+// list as one types; where Return accepts the dialog while the list shows,
+// the list would stay open after the dialog is hidden and keep the mouse and
+// the keyboard from the window. A new dialog took the list with it; a kept
+// one closes it.
 int execKept(QFileDialog &dialog)
 {
-    // The name shown selected, so that what the user types replaces it.
-    if (QLineEdit *name = nameField(dialog)) {
-        name->setFocus(Qt::OtherFocusReason);
-        name->selectAll();
-    }
     const int result = dialog.exec();
     while (QWidget *popup = QApplication::activePopupWidget()) {
         if (!popup->close())
@@ -83,8 +75,8 @@ std::optional<QString> QtDialogs::openFile(const QString &filter, const QString 
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(qtNameFilter(filter));
     // As a new dialog would: the name chosen last, or none in the folder
-    // visited last.
-    // (selectFile takes no empty name: the field is emptied by hand.)
+    // visited last (selectFile ignores an empty name: the field is emptied
+    // by hand).
     if (!lastFileName.isEmpty())
         dialog.selectFile(lastFileName);
     else if (QLineEdit *name = nameField(dialog))

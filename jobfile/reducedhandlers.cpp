@@ -31,6 +31,12 @@ QString fileName()
     return QString::fromLatin1(kReducedJobFile);
 }
 
+// The file as the status line names it: its whole path.
+QString filePath()
+{
+    return QFileInfo(fileName()).absoluteFilePath();
+}
+
 } // namespace
 
 void TFrame2::savefile(QObject *)
@@ -46,7 +52,7 @@ void TFrame2::savefile(QObject *)
     if (xtrou1->isEnabled())
         open.push_back(holeTexts(slotHole2()));
     writeJobFile(fileName(), reducedJobText(plate, open));
-    announce(QStringLiteral("Saved ") + QFileInfo(fileName()).absoluteFilePath());
+    announce(QStringLiteral("Saved ") + filePath());
 }
 
 void TFrame2::readfile(QObject *sender)
@@ -86,7 +92,7 @@ void TFrame2::readfile(QObject *sender)
             break;
         }
     }
-    const QString loaded = QStringLiteral("Loaded ") + QFileInfo(fileName()).absoluteFilePath();
+    const QString loaded = QStringLiteral("Loaded ") + filePath();
     if (reader.endMarkerMet())
         return announce(loaded);
     validate(sender);

@@ -30,7 +30,7 @@ done
 echo "== benchmarks, quick mode"
 bash bench/run --quick --build build/test-full || failed+=("benchmarks, quick mode")
 bash tools/sanitize.sh ||                            # the same tests under ASan, UBSan and LSan
-  failed+=("sanitized: $(failed_tests build/asan-full)$(failed_tests build/asan-reduced)")
+  failed+=("sanitized: $(failed_tests build/asan-full)$(failed_tests build/asan-reduced)(and any sanitizer report shown above)")
 bash tools/fuzz 5 || failed+=("fuzzing")             # every fuzz target for a few seconds
 echo "== installation and Debian package"
 bash tools/package-check.sh build/test-full || failed+=("installation and Debian package")

@@ -179,6 +179,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void realFileDialogs();
+    void keptOpenDialogStartsAfresh();
     void pressOnTheBarGivesOneErrorBox();
 };
 
@@ -787,6 +788,45 @@ void JobFileTest::realFileDialogs()
 // box: one step, one box; once Continue closes it the bar pages no further
 // and its handle stands at its position, and Edit1 and the work area are as
 // the abandoned chain left them.
+// The Open dialog is kept between uses, yet each LOAD shows it as a new one:
+// a name typed and cancelled is gone, and after a LOAD it shows the name
+// loaded (EXECUTE shares that name, as it shares the dialog).
+void JobFileTest::keptOpenDialogStartsAfresh()
+{
+    const QFileInfo example(QStringLiteral(PERCIVA_WORKED_EXAMPLE));
+    QtDialogs dialogs;
+    dialogs.setNativeFileDialogs(false);
+    TForm1 form(dialogs);
+    dialogs.setParent(&form);
+    TFrame2 &f = *form.Frame21;
+    f.setAbortAction([] {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QString shown;
+    auto typeThenCancel = [&shown](const QString &typed) {
+        shown = QStringLiteral("(no dialog)");
+        whenShown<QFileDialog>([&shown, typed](QFileDialog *d) {
+            auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            shown = name->text();
+            QTest::keyClicks(name, typed);
+            d->reject();
+        });
+    };
+    typeThenCancel(QStringLiteral("abc"));
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    typeThenCancel(QString());
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(shown, QString());
+
+    answerFileDialog(example.path(), example.fileName());
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(f.OpenDialog1.fileName, example.absoluteFilePath());
+    typeThenCancel(QString());
+    QTest::mouseClick(f.ToggleBox1, Qt::LeftButton);
+    QCOMPARE(shown, example.fileName());
+}
+
 void JobFileTest::pressOnTheBarGivesOneErrorBox()
 {
     QTemporaryDir dir;

@@ -555,7 +555,7 @@ def leave(s):
 
 
 def reduced_lesson(s, folder):
-    step("The reduced edition: hole 1 typed, OK, SAVE to test.txt: the line at the foot says where")
+    step("The reduced edition: hole 1 typed, OK, SAVE to test.txt: the line under the plate says where")
     s.enter("Origin X (mm)", "10")
     s.enter("Origin Y (mm)", "20")
     s.enter("Plate Z (mm)", "5")

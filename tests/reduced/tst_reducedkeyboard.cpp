@@ -69,6 +69,7 @@ void ReducedKeyboardTest::tabOrderAndEnter()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(text(f.trou1, QAccessible::Description), QStringLiteral("Hole 1: 30 x 20 mm at 5, 6, depth 4"));
+    QCOMPARE(text(f.statusLine(), QAccessible::Name), QStringLiteral("2 holes fitted"));
 }
 
 void ReducedKeyboardTest::everyControlTabReachesHasAName()

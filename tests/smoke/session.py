@@ -684,6 +684,13 @@ def check_keyboard(s, folder):
     s.expect_status("Nothing sent: not connected")
     s.expect_focus("EXECUTE")
 
+    # LOAD again: the dialog shows the name loaded last, selected, so that
+    # the name typed replaces it.
+    s.focus_until("LOAD", backwards=True)
+    s.key("space")
+    s.answer_dialog("File name", "job.tavex")
+    s.expect_status(f"Loaded {path}")
+
     # READY on the CONTROL tab with a device that is not there: the error
     # box is closed with Return and the focus is back on the button.
     for _ in range(2):
