@@ -84,7 +84,9 @@ inline void connectTo(testing::Program &p, const testing::Pty &pty)
 }
 
 // Runs the event loop until `done` holds (checked every `pollMs`) or
-// `timeoutMs` passed. True when done.
+// `timeoutMs` passed. True when done. Both timers end with the call: a
+// single-shot timer would stay registered, and in the heap, for the whole
+// timeout after the wait is over, and the memory measures would count it.
 inline bool runLoopUntil(const std::function<bool()> &done, int timeoutMs, int pollMs = 2)
 {
     if (done())
@@ -96,8 +98,12 @@ inline bool runLoopUntil(const std::function<bool()> &done, int timeoutMs, int p
         if (done())
             loop.exit(0);
     });
-    QTimer::singleShot(timeoutMs, &loop, [&] { loop.exit(1); });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.setInterval(timeoutMs);
+    QObject::connect(&timeout, &QTimer::timeout, [&] { loop.exit(1); });
     poll.start();
+    timeout.start();
     return loop.exec() == 0;
 }
 
