@@ -104,7 +104,7 @@ class Lesson(Session):
         self.x.sync()
         wait_for(f"{name} taking the keyboard", lambda: self.named(name).get_state_set()
                  .contains(Atspi.StateType.FOCUSED))
-        self.type_text(value)
+        self.type(value)
         self.expect_text(name, value)
 
     def new_row(self, hole, *values):
@@ -155,48 +155,23 @@ class Lesson(Session):
                  lambda: not any(node.get_name() == name for node in self.nodes()))
 
     def wait_dialog(self, words):
+        """Waits for the window showing `words` and for it to take the
+        keyboard, as a person waits before typing into it."""
         box = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
         # No window manager: the keyboard goes to the window under the pointer.
         e = box.get_extents(Atspi.CoordType.SCREEN)
         k = self.a11y_scale()
         self.move_to(round((e.x + e.width // 2) * k), round((e.y + 8) * k))
+        wait_for(f"the window saying {words!r} taking the keyboard",
+                 lambda: box.get_state_set().contains(Atspi.StateType.ACTIVE))
         time.sleep(0.3)
         return box
 
     def answer_file_dialog(self, words, path):
-        """Types a path into the file dialog's name field and presses Enter."""
+        """Types a path into the file dialog's name field and presses Return
+        once the field reads it."""
         self.wait_dialog(words)
-        self.type_text(path)
-        # The first Return may go to the list of names the dialog offers as
-        # one types (taking the one typed); the next one is the dialog's.
-        for _ in range(3):
-            self.key("Return")
-            try:
-                # Long enough for a slow (sanitized) program: a Return that
-                # reached the window after the dialog closed would press the
-                # focused button again.
-                wait_for("the file dialog closing", lambda: not self.dialog(words), 10)
-                return
-            except Failed:
-                pass
-        raise Failed(f"the file dialog did not take {path}")
-
-    def type_text(self, text):
-        for ch in text:
-            if ch == "/":
-                self.key("slash")
-            elif ch == ".":
-                self.key("period")
-            elif ch == "-":
-                self.key("minus")
-            elif ch == "_":
-                self.key("underscore", "Shift_L")
-            elif ch.isupper():
-                self.key(ch.lower(), "Shift_L")
-            elif ch == " ":
-                self.key("space")
-            else:
-                self.key(ch)
+        self.answer_dialog(words, path)
 
     def give_window_keyboard(self):
         """After a dialog, perciva's window has the keyboard again."""
@@ -354,10 +329,8 @@ def save_new_load(s, folder):
     s.press("SAVE")
     s.answer_file_dialog("Directory", folder)
     s.wait_dialog("name")
-    s.type_text("keyholder")
-    s.key("Return")
+    s.answer_dialog("name", "keyholder")
     job = os.path.join(folder, "keyholder.tavex")
-    wait_for("keyholder.tavex written", lambda: os.path.exists(job))
     s.give_window_keyboard()
     s.expect_status("Saved " + job)
     with open(job, "rb") as f:
@@ -515,7 +488,7 @@ def failed_connect(s, job):
     s.click_at(x + w // 2, y + h // 2)
     s.key("End")
     s.key("Home", "Shift_L")
-    s.type_text("/dev/ttyUSB0")
+    s.type("/dev/ttyUSB0")
     s.expect_text("Device", "/dev/ttyUSB0")
     s.press_in("Serial port settings", "OK")
     s.wait_dialog("Could not open device /dev/ttyUSB0")
