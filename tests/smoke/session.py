@@ -271,23 +271,30 @@ class Session:
         wait_for(f"the dialog {words!r} taking the keyboard",
                  lambda: top.get_state_set().contains(Atspi.StateType.ACTIVE))
         time.sleep(0.3)
-        if text is not None:
+
+        def field():
+            return next((node.get_text(0, node.get_character_count()) for node in walk(top)
+                         if node.get_role_name() == "text"
+                         and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+
+        def type_in():
             self.type(text)
             # Return once the text reads as typed, as a person presses it:
             # the file dialog's completion list, still catching up with a
             # fast typist, would take a Return for a folder it offers. (A
             # file dialog that finds the typed file in its list may show it
             # by its name alone.)
-            def field():
-                return next((node.get_text(0, node.get_character_count()) for node in walk(top)
-                             if node.get_role_name() == "text"
-                             and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
             wait_for(f"the dialog {words!r} reading {text!r} (it reads {field()!r})",
                      lambda: field() in (text, os.path.basename(text)))
             time.sleep(0.5)
+
+        if text is not None:
+            type_in()
         self.key("Return")
         # A typed path may open the file dialog's completion list: the first
-        # Return takes the completion, the next one the dialog.
+        # Return takes the completion, the next one the dialog. Where the
+        # list offered a folder, the dialog goes into it and empties its
+        # name field: the path is typed again, as a person would.
         for _ in range(3):
             # Long enough for a slow (sanitized) program: a Return that
             # reached the window after the dialog closed would press the
@@ -297,6 +304,10 @@ class Session:
                 time.sleep(0.1)
             if not self.dialog(words):
                 return
+            if text is not None and field() not in (text, os.path.basename(text)):
+                print(f"  (the dialog {words!r} reads {field()!r}: {text!r} typed again)", flush=True)
+                self.key("a", "Control_L")
+                type_in()
             self.key("Return")
         try:
             wait_for(f"the dialog {words!r} closing", lambda: not self.dialog(words))
