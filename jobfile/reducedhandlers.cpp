@@ -92,11 +92,12 @@ void TFrame2::readfile(QObject *sender)
             break;
         }
     }
-    const QString loaded = QStringLiteral("Loaded ") + filePath();
-    if (reader.endMarkerMet())
-        return announce(loaded);
-    validate(sender);
-    announce(loaded + QStringLiteral(": not a whole job file"));
+    QString loaded = QStringLiteral("Loaded ") + filePath();
+    if (!reader.endMarkerMet()) {
+        validate(sender);
+        loaded += QStringLiteral(": not a whole job file");
+    }
+    announce(loaded);
 }
 
 } // namespace perciva

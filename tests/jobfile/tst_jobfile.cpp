@@ -148,6 +148,23 @@ void answerFileDialog(const QString &folder, const QString &name, std::function<
     });
 }
 
+// The window with Qt's own (not the desktop's) dialogs, shown; "Abort" in an
+// error box counted instead of ending the program.
+struct QtDialogsWindow {
+    QtDialogs dialogs;
+    TForm1 form{dialogs};
+    TFrame2 &f = *form.Frame21;
+    int aborts = 0;
+
+    QtDialogsWindow()
+    {
+        dialogs.setNativeFileDialogs(false);
+        dialogs.setParent(&form);
+        f.setAbortAction([this] { ++aborts; });
+        form.show();
+    }
+};
+
 } // namespace
 
 class JobFileTest : public QObject {
@@ -741,15 +758,9 @@ void JobFileTest::badFiles()
 void JobFileTest::realFileDialogs()
 {
     QTemporaryDir dir;
-    QtDialogs dialogs;
-    dialogs.setNativeFileDialogs(false);
-    TForm1 form(dialogs);
-    dialogs.setParent(&form);
-    TFrame2 &f = *form.Frame21;
-    int errors = 0;
-    f.setAbortAction([&] { ++errors; });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtDialogsWindow w;
+    TFrame2 &f = w.f;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
 
     QTest::mouseClick(f.new_, Qt::LeftButton);
     typeInto(f.xtrou, QStringLiteral("12"));
@@ -779,29 +790,18 @@ void JobFileTest::realFileDialogs()
     QCOMPARE(f.OpenDialog1.fileName, path);
     QCOMPARE(f.xtrou->text(), QStringLiteral("12"));
     QCOMPARE(f.ztrou->text(), QStringLiteral("4"));
-    QCOMPARE(errors, 0);
+    QCOMPARE(w.aborts, 0);
 }
 
-// A file that is no job puts its first line into xorigin and the conversion
-// error shows. Then a press on TrackBar1's groove, left of its handle, held
-// while the error box of the step it gives is up, the release lost to the
-// box: one step, one box; once Continue closes it the bar pages no further
-// and its handle stands at its position, and Edit1 and the work area are as
-// the abandoned chain left them.
 // The Open dialog is kept between uses, yet each LOAD shows it as a new one:
 // a name typed and cancelled is gone, and after a LOAD it shows the name
 // loaded (EXECUTE shares that name, as it shares the dialog).
 void JobFileTest::keptOpenDialogStartsAfresh()
 {
     const QFileInfo example(QStringLiteral(PERCIVA_WORKED_EXAMPLE));
-    QtDialogs dialogs;
-    dialogs.setNativeFileDialogs(false);
-    TForm1 form(dialogs);
-    dialogs.setParent(&form);
-    TFrame2 &f = *form.Frame21;
-    f.setAbortAction([] {});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtDialogsWindow w;
+    TFrame2 &f = w.f;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
 
     QString shown;
     auto typeThenCancel = [&shown](const QString &typed) {
@@ -827,18 +827,19 @@ void JobFileTest::keptOpenDialogStartsAfresh()
     QCOMPARE(shown, example.fileName());
 }
 
+// A file that is no job puts its first line into xorigin and the conversion
+// error shows. Then a press on TrackBar1's groove, left of its handle, held
+// while the error box of the step it gives is up, the release lost to the
+// box: one step, one box; once Continue closes it the bar pages no further
+// and its handle stands at its position, and Edit1 and the work area are as
+// the abandoned chain left them.
 void JobFileTest::pressOnTheBarGivesOneErrorBox()
 {
     QTemporaryDir dir;
     writeBytes(dir.filePath("hello.tavex"), "hello\nworld\n");
-    QtDialogs dialogs;
-    dialogs.setNativeFileDialogs(false);
-    TForm1 form(dialogs);
-    dialogs.setParent(&form);
-    TFrame2 &f = *form.Frame21;
-    f.setAbortAction([] {});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtDialogsWindow w;
+    TFrame2 &f = w.f;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
 
     // Every error box counted as it shows; each answered with Continue once
     // it has been up for a while (long past the bar's repeat delay), the

@@ -130,7 +130,7 @@ class Lesson(Session):
         """EXECUTE on the SLICER tab, the job's path typed into its dialog."""
         self.tab("SLICER")
         self.press("EXECUTE", None)
-        self.answer_file_dialog("File name", job)
+        self.answer_dialog("File name", job)
         self.give_window_keyboard()
 
     def keys_at_end(self, name, *keys):
@@ -155,23 +155,14 @@ class Lesson(Session):
                  lambda: not any(node.get_name() == name for node in self.nodes()))
 
     def wait_dialog(self, words):
-        """Waits for the window showing `words` and for it to take the
-        keyboard, as a person waits before typing into it."""
+        """Puts the pointer on the window showing `words` (no window manager:
+        the keyboard goes to the window under the pointer) and waits for it
+        to take the keyboard."""
         box = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
-        # No window manager: the keyboard goes to the window under the pointer.
         e = box.get_extents(Atspi.CoordType.SCREEN)
         k = self.a11y_scale()
         self.move_to(round((e.x + e.width // 2) * k), round((e.y + 8) * k))
-        wait_for(f"the window saying {words!r} taking the keyboard",
-                 lambda: box.get_state_set().contains(Atspi.StateType.ACTIVE))
-        time.sleep(0.3)
-        return box
-
-    def answer_file_dialog(self, words, path):
-        """Types a path into the file dialog's name field and presses Return
-        once the field reads it."""
-        self.wait_dialog(words)
-        self.answer_dialog(words, path)
+        return super().wait_dialog(words)
 
     def give_window_keyboard(self):
         """After a dialog, perciva's window has the keyboard again."""
@@ -327,8 +318,7 @@ def pick_circle(s):
 def save_new_load(s, folder):
     step("SAVE into the pupil's folder as keyholder")
     s.press("SAVE")
-    s.answer_file_dialog("Directory", folder)
-    s.wait_dialog("name")
+    s.answer_dialog("Directory", folder)
     s.answer_dialog("name", "keyholder")
     job = os.path.join(folder, "keyholder.tavex")
     s.give_window_keyboard()
@@ -353,7 +343,7 @@ def save_new_load(s, folder):
 
     step("LOAD keyholder.tavex: the values come back, closed hole rows stay closed")
     s.press("LOAD")
-    s.answer_file_dialog("File name", job)
+    s.answer_dialog("File name", job)
     s.give_window_keyboard()
     s.expect_status("Loaded " + job)
     s.expect_texts({"Origin X (mm)": "20", "Origin Y (mm)": "10", "Plate Z (mm)": "5",

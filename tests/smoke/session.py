@@ -263,14 +263,19 @@ class Session:
             return node.get_name() if node is not None else None
         expect_reading("the focus", focus, name)
 
+    def wait_dialog(self, words):
+        """Waits for the window showing `words` and for it to take the
+        keyboard, as a person waits before typing into it."""
+        top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
+        wait_for(f"the window saying {words!r} taking the keyboard",
+                 lambda: top.get_state_set().contains(Atspi.StateType.ACTIVE))
+        time.sleep(0.3)
+        return top
+
     def answer_dialog(self, words, text=None):
         """Waits for the dialog showing `words`, types `text` into it (where
         its focus is) and presses Return; waits for it to close."""
-        top = wait_for(f"the dialog {words!r}", lambda: self.dialog(words))
-        # Keys only once the dialog has the keyboard.
-        wait_for(f"the dialog {words!r} taking the keyboard",
-                 lambda: top.get_state_set().contains(Atspi.StateType.ACTIVE))
-        time.sleep(0.3)
+        top = self.wait_dialog(words)
 
         def field():
             return next((node.get_text(0, node.get_character_count()) for node in walk(top)
@@ -711,9 +716,7 @@ def check_keyboard(s, folder):
     print("keyboard: READY", flush=True)
     s.focus_until("READY")
     s.key("space")
-    top = wait_for("the port settings", lambda: s.dialog("Serial port settings"))
-    wait_for("the port settings taking the keyboard",
-             lambda: top.get_state_set().contains(Atspi.StateType.ACTIVE))
+    s.wait_dialog("Serial port settings")
     # The device field has the keys (its combo box, named by its text as Qt
     # names combo boxes, says it is focused too).
     wait_for("the Device field taking the keys", lambda: s.named("Device", "text")
