@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
 failed=()
+failed_builds=() # builds whose last ctest failed
 
 # failed-tests BUILD: the names of the tests that failed in BUILD's last ctest
 failed_tests() {
@@ -16,21 +17,40 @@ failed_tests() {
   return 0
 }
 
+# failure-ends BUILD: the last lines each failed test of BUILD's last ctest
+# printed, where its own words say why it failed
+failure_ends() {
+  local log="$1/Testing/Temporary/LastTest.log" name
+  [ -s "$1/Testing/Temporary/LastTestsFailed.log" ] || return 0
+  for name in $(cut -d: -f2- "$1/Testing/Temporary/LastTestsFailed.log"); do
+    echo "-- the end of $name's output ($1):"
+    awk -v t="$name" '$0 ~ ("Test: " t "$") {p = 1; n = 0; next}
+                      p && /^<end of output>$/ {exit}
+                      p {lines[n++ % 15] = $0}
+                      END {for (i = (n > 15 ? n - 15 : 0); i < n; i++) print "   " lines[i % 15]}' "$log"
+  done
+}
+
 echo "== the run command's packages"
 bash tools/setup.sh check || failed+=("the run command's packages") # tools/run.sh installs none of the test tools
 for edition in full reduced; do
   echo "== $edition edition"
   cmake -S . -B "build/test-$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON >/dev/null
   cmake --build "build/test-$edition"
-  (cd "build/test-$edition" && ctest --output-on-failure -j2) ||
+  rm -f "build/test-$edition/Testing/Temporary/LastTestsFailed.log" # ctest leaves it after a pass
+  (cd "build/test-$edition" && ctest --output-on-failure -j2) || {
     failed+=("$edition edition: $(failed_tests "build/test-$edition")")
+    failed_builds+=("build/test-$edition")
+  }
 done
 # The benchmarks at small sizes, so that they keep building and running
 # (their goals are checked by a full bench/run, not here).
 echo "== benchmarks, quick mode"
 bash bench/run --quick --build build/test-full || failed+=("benchmarks, quick mode")
-bash tools/sanitize.sh ||                            # the same tests under ASan, UBSan and LSan
+bash tools/sanitize.sh || {                          # the same tests under ASan, UBSan and LSan
   failed+=("sanitized: $(failed_tests build/asan-full)$(failed_tests build/asan-reduced)(and any sanitizer report shown above)")
+  failed_builds+=(build/asan-full build/asan-reduced)
+}
 bash tools/fuzz 5 || failed+=("fuzzing")             # every fuzz target for a few seconds
 echo "== installation and Debian package"
 bash tools/package-check.sh build/test-full || failed+=("installation and Debian package")
@@ -39,6 +59,9 @@ if [ ${#failed[@]} -eq 0 ]; then
   echo "== every stage passed"
   exit 0
 fi
+for build in "${failed_builds[@]}"; do
+  failure_ends "$build"
+done
 echo "== failed:"
 printf '   %s\n' "${failed[@]}"
 exit 1

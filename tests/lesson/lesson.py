@@ -294,19 +294,14 @@ def lay_out(s):
 def pick_circle(s):
     step("Picking the circle: DRAW A CIRCLE, two presses on the work area, its depth")
     s.press("DRAW A CIRCLE")
-    s.wait_dialog("Now you can pick 2 points")
-    s.key("Return")
-    wait_for("the pick's message closing", lambda: not s.dialog("Now you can pick 2 points"))
+    s.answer_dialog("Now you can pick 2 points")
     ax, ay, aw, ah = s.extents("Work area")
     scale = aw / 500.0  # the work area is 250 mm wide, 2 pixels a millimetre
     corner, far = (130, 40), (170, 80)
     for x, y in (corner, far):
         s.click_at(ax + round(2 * x * scale), ay + round(2 * y * scale))
         time.sleep(0.3)
-    s.wait_dialog("Depth")
-    s.type("4")
-    s.key("Return")
-    wait_for("the depth prompt closing", lambda: not s.dialog("Depth"))
+    s.answer_dialog("Depth", "4")
     s.give_window_keyboard()
     s.expect_texts({"Circle X (mm)": "130", "Circle Y (mm)": "40", "Circle width X2 (mm)": "40",
                     "Circle height Y2 (mm)": "40", "Circle depth Z (mm)": "4"})
@@ -426,9 +421,13 @@ def execute(s, job):
     s.tab("LOG")
     # Only what the machine sends, and EXECUTE's line: an "ok" for each of
     # the three jogs and the test, then the job's lines.
-    log = s.text_of("LOG")
-    if not log.startswith("ok\nok\nok\nok\n") or not log.endswith("...\n"):
-        raise Failed(f"the LOG reads {log!r}")
+    def answers_and_job():
+        log = s.text_of("LOG")
+        return log.startswith("ok\nok\nok\nok\n") and log.endswith("...\n")
+    try:
+        wait_for("the LOG showing the answers and the job", answers_and_job)
+    except Failed:
+        raise Failed(f"the LOG reads {s.text_of('LOG')!r}")
     s.shoot("log")
 
 

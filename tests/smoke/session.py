@@ -51,6 +51,16 @@ def wait_for(what, probe, seconds=WAIT):
     raise Failed(f"{what} did not happen")
 
 
+def comes_true(probe, seconds):
+    """Whether probe() gives a true value within `seconds`."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if probe():
+            return True
+        time.sleep(0.1)
+    return bool(probe())
+
+
 def expect_reading(what, read, expected):
     """Waits until read() gives `expected`; fails saying what it gave last."""
     last = []
@@ -274,7 +284,9 @@ class Session:
 
     def answer_dialog(self, words, text=None):
         """Waits for the dialog showing `words`, types `text` into it (where
-        its focus is) and presses Return; waits for it to close."""
+        its focus is) and presses Return; waits for it to close. Where the
+        field reads something else than was typed, types it again, as a
+        person would, and says so."""
         top = self.wait_dialog(words)
 
         def field():
@@ -282,16 +294,30 @@ class Session:
                          if node.get_role_name() == "text"
                          and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
 
-        def type_in():
-            self.type(text)
-            # Return once the text reads as typed, as a person presses it:
-            # the file dialog's completion list, still catching up with a
-            # fast typist, would take a Return for a folder it offers. (A
-            # file dialog that finds the typed file in its list may show it
-            # by its name alone.)
-            wait_for(f"the dialog {words!r} reading {text!r} (it reads {field()!r})",
-                     lambda: field() in (text, os.path.basename(text)))
-            time.sleep(0.5)
+        def reads_typed():
+            # A file dialog that finds the typed file in its list may show
+            # it by its name alone.
+            return field() in (text, os.path.basename(text))
+
+        def type_in(again=False):
+            # Typed again, as a person does, where the field reads something
+            # else: Qt's file dialog, slow to load a folder, may still be
+            # putting the names it selected while the path was being typed
+            # into the field ('"class" "anna"').
+            for _ in range(3):
+                if again:
+                    print(f"  (the dialog {words!r} reads {field()!r}: {text!r} typed again)",
+                          flush=True)
+                    self.key("a", "Control_L")
+                self.type(text)
+                # Return once the text reads as typed, as a person presses
+                # it: the completion list, still catching up with a fast
+                # typist, would take a Return for a folder it offers.
+                if comes_true(reads_typed, 10):
+                    time.sleep(0.5)
+                    return
+                again = True
+            raise Failed(f"the dialog {words!r} reads {field()!r} after {text!r} was typed three times")
 
         if text is not None:
             type_in()
@@ -299,20 +325,15 @@ class Session:
         # A typed path may open the file dialog's completion list: the first
         # Return takes the completion, the next one the dialog. Where the
         # list offered a folder, the dialog goes into it and empties its
-        # name field: the path is typed again, as a person would.
+        # name field: the path is typed again.
         for _ in range(3):
             # Long enough for a slow (sanitized) program: a Return that
             # reached the window after the dialog closed would press the
             # focused button again.
-            deadline = time.time() + 10
-            while time.time() < deadline and self.dialog(words):
-                time.sleep(0.1)
-            if not self.dialog(words):
+            if comes_true(lambda: not self.dialog(words), 10):
                 return
-            if text is not None and field() not in (text, os.path.basename(text)):
-                print(f"  (the dialog {words!r} reads {field()!r}: {text!r} typed again)", flush=True)
-                self.key("a", "Control_L")
-                type_in()
+            if text is not None and not reads_typed():
+                type_in(again=True)
             self.key("Return")
         try:
             wait_for(f"the dialog {words!r} closing", lambda: not self.dialog(words))
@@ -419,9 +440,7 @@ def pick(s, corners, depth, pixel):
     millimetres `corners`, on the `pixel`-th device pixel of each."""
     s.focus_until("PICK")
     s.key("space")
-    wait_for("the pick's start message", lambda: s.dialog("Now you can pick 2 points"))
-    s.key("Return")
-    wait_for("the start message closing", lambda: not s.dialog("Now you can pick 2 points"))
+    s.answer_dialog("Now you can pick 2 points")
     ax, ay, aw, ah = s.extents("Work area")
     scale = aw / 540.0  # the work area's width in device pixels for 270 mm
     (x1, y1), (x2, y2) = corners
@@ -433,10 +452,7 @@ def pick(s, corners, depth, pixel):
     s.click_at(*first)
     time.sleep(0.2)
     s.click_at(ax + int(round(2 * x2 * scale)) + pixel, ay + int(round(2 * y2 * scale)) + pixel)
-    wait_for("the depth prompt", lambda: s.dialog("Depth of the hole"))
-    s.type(depth)
-    s.key("Return")
-    wait_for("the depth prompt closing", lambda: not s.dialog("Depth of the hole"))
+    s.answer_dialog("Depth of the hole", depth)
     # With no window manager nothing gives the window the keyboard back: a
     # click into the loaded lines does, as a pupil would.
     x, y, w, h = s.extents("Loaded job file")
@@ -525,8 +541,7 @@ ERROR = "is an invalid integer"
 
 def answer_error_box(s):
     """Continue in the error box, by its default button."""
-    s.key("Return")
-    wait_for("the error box closing", lambda: not s.dialog(ERROR))
+    s.answer_dialog(ERROR)
 
 
 def handle_centre(s, bar):
@@ -547,9 +562,7 @@ def check_onebox(s, folder):
         # line, "hello", into the origin X edit.
         s.focus_until("LOAD")
         s.key("space")
-        wait_for("the Open dialog", lambda: s.dialog("hello.tavex"))
-        s.type("hello.tavex")
-        s.key("Return")
+        s.answer_dialog("hello.tavex", "hello.tavex")
     else:
         s.focus_until("Origin X (mm)")
         s.type("h")  # over the whole text, which Tab selected
