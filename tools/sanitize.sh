@@ -24,7 +24,7 @@ for edition in full reduced; do
         -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$sanitizers" >/dev/null
   cmake --build "$build"
   reports="$PWD/$build/reports"
-  rm -rf "$reports" "$build/Testing/Temporary/LastTestsFailed.log" # ctest leaves the latter after a pass
+  rm -rf "$reports"
   mkdir -p "$reports"
   (cd "$build" &&
    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:log_path=$reports/asan" \

@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
 failed=()
-failed_builds=() # builds whose last ctest failed
+builds=(build/test-full build/test-reduced build/asan-full build/asan-reduced)
+# ctest leaves the list of failed tests after a later pass: none of an
+# earlier run is named here
+for build in "${builds[@]}"; do rm -f "$build/Testing/Temporary/LastTestsFailed.log"; done
 
 # failed-tests BUILD: the names of the tests that failed in BUILD's last ctest
 failed_tests() {
@@ -37,20 +40,15 @@ for edition in full reduced; do
   echo "== $edition edition"
   cmake -S . -B "build/test-$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON >/dev/null
   cmake --build "build/test-$edition"
-  rm -f "build/test-$edition/Testing/Temporary/LastTestsFailed.log" # ctest leaves it after a pass
-  (cd "build/test-$edition" && ctest --output-on-failure -j2) || {
+  (cd "build/test-$edition" && ctest --output-on-failure -j2) ||
     failed+=("$edition edition: $(failed_tests "build/test-$edition")")
-    failed_builds+=("build/test-$edition")
-  }
 done
 # The benchmarks at small sizes, so that they keep building and running
 # (their goals are checked by a full bench/run, not here).
 echo "== benchmarks, quick mode"
 bash bench/run --quick --build build/test-full || failed+=("benchmarks, quick mode")
-bash tools/sanitize.sh || {                          # the same tests under ASan, UBSan and LSan
+bash tools/sanitize.sh ||                            # the same tests under ASan, UBSan and LSan
   failed+=("sanitized: $(failed_tests build/asan-full)$(failed_tests build/asan-reduced)(and any sanitizer report shown above)")
-  failed_builds+=(build/asan-full build/asan-reduced)
-}
 bash tools/fuzz 5 || failed+=("fuzzing")             # every fuzz target for a few seconds
 echo "== installation and Debian package"
 bash tools/package-check.sh build/test-full || failed+=("installation and Debian package")
@@ -59,7 +57,7 @@ if [ ${#failed[@]} -eq 0 ]; then
   echo "== every stage passed"
   exit 0
 fi
-for build in "${failed_builds[@]}"; do
+for build in "${builds[@]}"; do
   failure_ends "$build"
 done
 echo "== failed:"

@@ -41,24 +41,22 @@ class Failed(Exception):
     pass
 
 
-def wait_for(what, probe, seconds=WAIT):
+def within(probe, seconds):
+    """The first true value probe() gives within `seconds`, or None."""
     deadline = time.time() + seconds
     while time.time() < deadline:
         value = probe()
         if value:
             return value
         time.sleep(0.1)
-    raise Failed(f"{what} did not happen")
+    return None
 
 
-def comes_true(probe, seconds):
-    """Whether probe() gives a true value within `seconds`."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if probe():
-            return True
-        time.sleep(0.1)
-    return bool(probe())
+def wait_for(what, probe, seconds=WAIT):
+    value = within(probe, seconds)
+    if not value:
+        raise Failed(f"{what} did not happen")
+    return value
 
 
 def expect_reading(what, read, expected):
@@ -299,42 +297,37 @@ class Session:
             # it by its name alone.
             return field() in (text, os.path.basename(text))
 
-        def type_in(again=False):
-            # Typed again, as a person does, where the field reads something
-            # else: Qt's file dialog, slow to load a folder, may still be
-            # putting the names it selected while the path was being typed
-            # into the field ('"class" "anna"').
-            for _ in range(3):
-                if again:
-                    print(f"  (the dialog {words!r} reads {field()!r}: {text!r} typed again)",
-                          flush=True)
-                    self.key("a", "Control_L")
-                self.type(text)
+        def type_again():
+            # As a person does where the field reads something else: Qt's
+            # file dialog, slow to load a folder, may put the names it
+            # selected while the path was being typed into the field
+            # ('"class" "anna"').
+            print(f"  (the dialog {words!r} reads {field()!r}: {text!r} typed again)", flush=True)
+            self.key("a", "Control_L")
+            self.type(text)
+
+        if text is not None:
+            self.type(text)
+        for _ in range(4):
+            if text is not None:
                 # Return once the text reads as typed, as a person presses
                 # it: the completion list, still catching up with a fast
                 # typist, would take a Return for a folder it offers.
-                if comes_true(reads_typed, 10):
-                    time.sleep(0.5)
-                    return
-                again = True
-            raise Failed(f"the dialog {words!r} reads {field()!r} after {text!r} was typed three times")
-
-        if text is not None:
-            type_in()
-        self.key("Return")
-        # A typed path may open the file dialog's completion list: the first
-        # Return takes the completion, the next one the dialog. Where the
-        # list offered a folder, the dialog goes into it and empties its
-        # name field: the path is typed again.
-        for _ in range(3):
-            # Long enough for a slow (sanitized) program: a Return that
-            # reached the window after the dialog closed would press the
-            # focused button again.
-            if comes_true(lambda: not self.dialog(words), 10):
+                if not within(reads_typed, 10):
+                    type_again()
+                    continue
+                time.sleep(0.5)
+            self.key("Return")
+            # A typed path may open the file dialog's completion list: the
+            # first Return takes the completion, the next one the dialog.
+            # Where the list offered a folder, the dialog goes into it and
+            # empties its name field. The wait is long enough for a slow
+            # (sanitized) program: a Return that reached the window after
+            # the dialog closed would press the focused button again.
+            if within(lambda: not self.dialog(words), 10):
                 return
             if text is not None and not reads_typed():
-                type_in(again=True)
-            self.key("Return")
+                type_again()
         try:
             wait_for(f"the dialog {words!r} closing", lambda: not self.dialog(words))
         except Failed:
