@@ -6,20 +6,18 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // perciva keeps nothing in the user's home folder. Qt's file dialogs
-    // keep their history (the folders last visited) in the user's settings
-    // (~/.config/QtProject.conf): here they go to a folder of this run in
-    // the temporary folder, removed when the program ends.
-    QTemporaryDir qtSettings;
-    if (qtSettings.isValid()) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
-    }
+    // perciva writes no settings anywhere, so that however it ends (EXIT,
+    // Abort, a signal, a crash) nothing of it is left behind. Qt's file
+    // dialogs keep their history (the folders last visited) in the user's
+    // settings (~/.config/QtProject.conf): here the user's settings are in a
+    // folder that cannot exist, below the null device, so Qt reads none and
+    // writes none, and a dialog keeps its history while it lives.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
     perciva::EditionDialogs dialogs;
     perciva::TForm1 Form1(dialogs);
     dialogs.setParent(&Form1);

@@ -3,17 +3,22 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "portmessages.h"
+#include "customspeed.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <thread>
@@ -23,44 +28,78 @@ namespace perciva {
 
 namespace {
 
-QSerialPort::Parity qtParity(SerialSettings::Parity parity)
+speed_t standardSpeed(qint32 baud)
 {
-    switch (parity) {
-    case SerialSettings::Parity::None: return QSerialPort::NoParity;
-    case SerialSettings::Parity::Even: return QSerialPort::EvenParity;
-    case SerialSettings::Parity::Odd: return QSerialPort::OddParity;
-    case SerialSettings::Parity::Mark: return QSerialPort::MarkParity;
-    case SerialSettings::Parity::Space: return QSerialPort::SpaceParity;
+    switch (baud) {
+    case 50: return B50;
+    case 75: return B75;
+    case 110: return B110;
+    case 134: return B134;
+    case 150: return B150;
+    case 200: return B200;
+    case 300: return B300;
+    case 600: return B600;
+    case 1200: return B1200;
+    case 1800: return B1800;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    case 230400: return B230400;
+    case 460800: return B460800;
+    case 500000: return B500000;
+    case 576000: return B576000;
+    case 921600: return B921600;
+    case 1000000: return B1000000;
+    case 1152000: return B1152000;
+    case 1500000: return B1500000;
+    case 2000000: return B2000000;
+    case 2500000: return B2500000;
+    case 3000000: return B3000000;
+    case 3500000: return B3500000;
+    case 4000000: return B4000000;
+    default: return B0;
     }
-    return QSerialPort::NoParity;
 }
 
-QSerialPort::StopBits qtStopBits(SerialSettings::StopBits stopBits)
+// The settings as the terminal interface holds them, on top of what the
+// device had: raw bytes both ways, the receiver on, modem status ignored
+// for opening, and the line dropped when the device closes.
+termios lineSettings(termios t, const SerialSettings &settings)
 {
-    switch (stopBits) {
-    case SerialSettings::StopBits::One: return QSerialPort::OneStop;
-    case SerialSettings::StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
-    case SerialSettings::StopBits::Two: return QSerialPort::TwoStop;
+    ::cfmakeraw(&t);
+    t.c_cflag &= ~tcflag_t(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
+    t.c_cflag |= CREAD | CLOCAL | HUPCL;
+    switch (settings.dataBits) {
+    case 5: t.c_cflag |= CS5; break;
+    case 6: t.c_cflag |= CS6; break;
+    case 7: t.c_cflag |= CS7; break;
+    default: t.c_cflag |= CS8; break;
     }
-    return QSerialPort::OneStop;
-}
-
-QSerialPort::FlowControl qtFlowControl(SerialSettings::FlowControl flow)
-{
-    switch (flow) {
-    case SerialSettings::FlowControl::None: return QSerialPort::NoFlowControl;
-    case SerialSettings::FlowControl::Hardware: return QSerialPort::HardwareControl;
-    case SerialSettings::FlowControl::Software: return QSerialPort::SoftwareControl;
+    switch (settings.parity) {
+    case SerialSettings::Parity::None: break;
+    case SerialSettings::Parity::Even: t.c_cflag |= PARENB; break;
+    case SerialSettings::Parity::Odd: t.c_cflag |= PARENB | PARODD; break;
+    case SerialSettings::Parity::Mark: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
+    case SerialSettings::Parity::Space: t.c_cflag |= PARENB | CMSPAR; break;
     }
-    return QSerialPort::HardwareControl;
-}
-
-// Whether the system refuses this user the device (as opposed to a device
-// that is missing, busy or locked by another program).
-bool permissionDenied(const QString &device)
-{
-    const QByteArray path = QFile::encodeName(device);
-    return ::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    if (settings.stopBits != SerialSettings::StopBits::One)
+        t.c_cflag |= CSTOPB;
+    t.c_iflag &= ~tcflag_t(IXON | IXOFF | IXANY);
+    switch (settings.flowControl) {
+    case SerialSettings::FlowControl::None: break;
+    case SerialSettings::FlowControl::Hardware: t.c_cflag |= CRTSCTS; break;
+    case SerialSettings::FlowControl::Software: t.c_iflag |= IXON | IXOFF; break;
+    }
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    const speed_t speed = standardSpeed(settings.baudRate);
+    ::cfsetispeed(&t, speed);
+    ::cfsetospeed(&t, speed);
+    return t;
 }
 
 // Who owns the device, read from the device itself; nothing when it cannot
@@ -81,45 +120,93 @@ std::optional<machine::DeviceOwners> deviceOwners(const QString &device)
     return owners;
 }
 
-// Whether another program holds the device, and which: the process id
-// named by its lock file (the "LCK..<name>" file QSerialPort and other serial
-// programs take in the first usable lock folder), 0 when the device refuses
-// a second opener (exclusive access) without naming one. Nothing when the
-// device is not busy.
-std::optional<long long> busyHolder(const QString &device)
+bool alive(long long pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// The process named by a lock file other serial programs keep for the
+// device ("LCK..<name>" in a lock folder), when it still runs. Only read:
+// such a file neither stops perciva nor is removed by it.
+long long lockFileHolder(const QString &device)
 {
     QString name = device;
     if (name.startsWith(QLatin1String("/dev/")))
         name.remove(0, 5);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (const char *folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
-                               "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+    for (const char *folder : {"/run/lock", "/var/lock", "/var/lock/lockdev", "/var/spool/locks", "/tmp"}) {
         QFile lock(QLatin1String(folder) + QLatin1String("/LCK..") + name);
         if (!lock.open(QIODevice::ReadOnly))
             continue;
         // Its first line is the holder's process id (as text, padded or not).
         bool number = false;
         const long long pid = lock.readLine(64).trimmed().toLongLong(&number);
-        if (number && pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
+        if (number && alive(pid))
             return pid;
     }
-    const QByteArray path = QFile::encodeName(device);
-    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return std::nullopt;
+    return 0;
+}
+
+// A process of this user (all of them, for root) that has the device open,
+// found among the descriptors in /proc; 0 when none is seen.
+long long openerOf(const struct stat &device)
+{
+    const QDir processes(QStringLiteral("/proc"));
+    const QStringList entries = processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const long long self = ::getpid();
+    for (const QString &entry : entries) {
+        bool number = false;
+        const long long pid = entry.toLongLong(&number);
+        if (!number || pid == self)
+            continue;
+        const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(entry));
+        for (const QString &fd : descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            struct stat opened {};
+            if (::stat(QFile::encodeName(descriptors.filePath(fd)).constData(), &opened) == 0 &&
+                S_ISCHR(opened.st_mode) && opened.st_rdev == device.st_rdev)
+                return pid;
+        }
     }
-    if (errno == EBUSY)
-        return 0;
-    return std::nullopt;
+    return 0;
+}
+
+// Who has the device open, as far as the system tells: the process holding
+// its lock (another perciva), else one named by a lock file, else one of
+// this user's with the device open; then that process's program and user.
+machine::DeviceHolder busyHolder(const QString &device)
+{
+    machine::DeviceHolder holder;
+    struct stat status {};
+    if (::stat(QFile::encodeName(device).constData(), &status) != 0)
+        return holder;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (locks.open(QIODevice::ReadOnly)) {
+        const QByteArray text = locks.readAll();
+        holder.processId = machine::lockHolder(std::string_view(text.constData(), std::size_t(text.size())),
+                                               major(status.st_dev), minor(status.st_dev), status.st_ino);
+    }
+    if (holder.processId == 0)
+        holder.processId = lockFileHolder(device);
+    if (holder.processId == 0)
+        holder.processId = openerOf(status);
+    if (holder.processId == 0)
+        return holder;
+    const QString process = QStringLiteral("/proc/%1").arg(holder.processId);
+    QFile comm(process + QStringLiteral("/comm"));
+    if (comm.open(QIODevice::ReadOnly))
+        holder.program = QString::fromLocal8Bit(comm.readAll()).trimmed().toStdString();
+    struct stat owner {};
+    if (!holder.program.empty() && ::stat(QFile::encodeName(process).constData(), &owner) == 0) {
+        const passwd *user = ::getpwuid(owner.st_uid);
+        holder.user = user ? user->pw_name : std::to_string(owner.st_uid);
+    }
+    return holder;
 }
 
 } // namespace
 
 TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
 {
-    connect(&port_, &QSerialPort::readyRead, this, &TLazSerial::announceData);
-    connect(&port_, &QSerialPort::errorOccurred, this, &TLazSerial::portError);
     // Its end of the line closes with it, which the line usually tells
     // first; whichever comes first breaks the line.
     connect(&virtualMachine_, &machine::VirtualMachine::ended, this,
@@ -129,6 +216,7 @@ TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
 TLazSerial::~TLazSerial()
 {
     Close();
+    closeLine();
 }
 
 void TLazSerial::SetActive(bool active)
@@ -139,46 +227,80 @@ void TLazSerial::SetActive(bool active)
         Close();
         return;
     }
-    // The virtual machine's serial line is the one its simulator names.
-    const QString device = settings_.virtualMachine() ? virtualMachine_.start() : settings_.device;
-    port_.setPortName(device);
-    port_.setBaudRate(settings_.baudRate);
-    port_.setDataBits(QSerialPort::DataBits(settings_.dataBits));
-    port_.setParity(qtParity(settings_.parity));
-    port_.setStopBits(qtStopBits(settings_.stopBits));
-    port_.setFlowControl(qtFlowControl(settings_.flowControl));
     broken_ = false;
     fault_.reset();
-    if (!port_.open(QIODevice::ReadWrite)) {
-        if (settings_.virtualMachine()) {
-            const QString error = port_.errorString();
-            port_.clearError();
+    input_.clear();
+    // The virtual machine's serial line is the one its simulator names.
+    if (!settings_.virtualMachine()) {
+        line_ = openLine(settings_.device);
+    } else {
+        const QString device = virtualMachine_.start();
+        try {
+            line_ = openLine(device);
+        } catch (const SerialError &e) {
             virtualMachine_.stop();
+            const std::size_t why = e.message.find('\n');
             throw SerialError(machine::virtualMachineFailure(
-                QStringLiteral("The simulator's serial line %1 could not be opened: %2.").arg(device, error)));
+                QStringLiteral("The simulator's serial line %1 could not be opened: %2")
+                    .arg(device, QString::fromStdString(why == std::string::npos ? std::string("no reason given.")
+                                                                                 : e.message.substr(why + 1)))));
         }
-        const bool denied = port_.error() == QSerialPort::PermissionError &&
-                            permissionDenied(settings_.device);
-        port_.clearError();
-        const std::string device = settings_.device.toStdString();
-        if (!denied) {
-            if (const std::optional<long long> holder = busyHolder(settings_.device))
-                throw SerialError(machine::busyDeviceMessage(device, *holder));
-        }
-        throw SerialError(machine::openFailureMessage(
-            device, denied, denied ? deviceOwners(settings_.device) : std::nullopt));
     }
-    // A pseudo-terminal has no modem lines, and with RTS/CTS the driver owns
-    // RTS: either refusal leaves a working line.
-    port_.setDataTerminalReady(true);
-    port_.setRequestToSend(true);
-    port_.clear(QSerialPort::AllDirections);
-    port_.clearError();
+    reader_ = std::make_unique<QSocketNotifier>(line_, QSocketNotifier::Read);
+    connect(reader_.get(), &QSocketNotifier::activated, this, [this] { takeInput(); });
+}
+
+int TLazSerial::openLine(const QString &device)
+{
+    const QByteArray path = QFile::encodeName(device);
+    const std::string name = device.toStdString();
+    // Not blocking: every wait on the line is our own, bounded one.
+    const int line = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int error = line < 0 ? errno : 0;
+    // One program at a time: the lock goes with the descriptor.
+    if (line >= 0 && ::flock(line, LOCK_EX | LOCK_NB) != 0)
+        error = errno == EWOULDBLOCK ? EBUSY : errno;
+    termios saved {};
+    if (line >= 0 && error == 0 && ::tcgetattr(line, &saved) != 0)
+        error = errno;
+    if (error == 0) {
+        const termios wanted = lineSettings(saved, settings_);
+        if (::tcsetattr(line, TCSANOW, &wanted) != 0)
+            error = errno;
+        else if (standardSpeed(settings_.baudRate) == B0 && !machine::setCustomSpeed(line, settings_.baudRate))
+            error = EINVAL;
+    }
+    if (error == 0) {
+        // A pseudo-terminal has no modem lines, and with RTS/CTS the driver
+        // owns RTS: either refusal leaves a working line.
+        int modemLines = TIOCM_DTR | TIOCM_RTS;
+        ::ioctl(line, TIOCMBIS, &modemLines);
+        ::tcflush(line, TCIOFLUSH);
+        return line;
+    }
+    if (line >= 0)
+        ::close(line);
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        throw SerialError(machine::missingDeviceMessage(name));
+    case EACCES:
+    case EPERM:
+        throw SerialError(machine::openFailureMessage(name, true, deviceOwners(device)));
+    case EBUSY:
+        throw SerialError(machine::busyDeviceMessage(name, busyHolder(device)));
+    case ENOTTY:
+    case EISDIR:
+        throw SerialError(machine::notSerialDeviceMessage(name));
+    default:
+        throw SerialError(machine::systemRefusalMessage(name, ::strerror(error)));
+    }
 }
 
 void TLazSerial::Close()
 {
-    if (!port_.isOpen())
+    if (!Active())
         return;
     if (!broken_ && !drainSystemQueue()) {
         giveUp(machine::StallDuring::Closing);
@@ -189,23 +311,23 @@ void TLazSerial::Close()
     // Output has drained, so only input is left to discard. (Discarding
     // output too would, on a pseudo-terminal, throw away what the other side
     // has not read yet.)
-    shut(QSerialPort::Input);
+    shut(false);
 }
 
 qint64 TLazSerial::WriteData(std::string_view bytes)
 {
     const auto size = qint64(bytes.size());
-    if (!port_.isOpen() || broken_ || size == 0)
+    if (!Active() || broken_ || size == 0)
         return 0;
     // Straight to the device, as much at a time as the system takes, asleep
-    // in poll() in between: Qt's write buffer stays empty, so nothing of ours
-    // is left behind in it. Input that arrives meanwhile goes into Qt's read
-    // buffer and is only announced: its event runs once the handler is done.
+    // in poll() in between: nothing of ours is left behind in a buffer.
+    // Input that arrives meanwhile is taken and only announced: its event
+    // runs once the handler is done.
     //
     // The bound runs from the last byte the system took, on our own clock.
     using Clock = std::chrono::steady_clock;
     const auto bound = std::chrono::milliseconds(machine::kLineStallBoundMs);
-    const int line = port_.handle();
+    const int line = line_;
     auto lastProgress = Clock::now();
     qint64 taken = 0;
     while (taken < size && !broken_) {
@@ -223,8 +345,11 @@ qint64 TLazSerial::WriteData(std::string_view bytes)
             lineBroke(machine::LineFault::DeviceGone);
             break;
         }
-        if (ready.revents & POLLIN)
-            port_.waitForReadyRead(0); // Qt takes the input
+        if (ready.revents & POLLIN) {
+            takeInput();
+            if (broken_)
+                break;
+        }
         if (!(ready.revents & POLLOUT))
             continue;
         const ssize_t n = ::write(line, bytes.data() + taken, std::size_t(size - taken));
@@ -246,16 +371,40 @@ qint64 TLazSerial::WriteData(std::string_view bytes)
     return taken - systemQueue();
 }
 
-bool TLazSerial::hungUp() const
+void TLazSerial::takeInput()
 {
-    pollfd line{port_.handle(), POLLIN, 0};
-    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL));
+    if (!Active() || broken_)
+        return;
+    const qsizetype before = input_.size();
+    std::optional<machine::LineFault> fault;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(line_, buffer, sizeof buffer);
+        if (n > 0) {
+            input_.append(buffer, qsizetype(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            break;
+        // An end of file is a terminal hung up; a pseudo-terminal whose other
+        // end closed says EIO.
+        fault = n == 0 || errno == EIO || errno == ENXIO || errno == ENODEV ? machine::LineFault::DeviceGone
+                                                                           : machine::LineFault::ReadFailed;
+        break;
+    }
+    // What came before the break is read before the port closes.
+    if (input_.size() > before)
+        announceData();
+    if (fault)
+        lineBroke(*fault);
 }
 
 qint64 TLazSerial::systemQueue() const
 {
     int queued = 0;
-    if (!port_.isOpen() || ::ioctl(port_.handle(), TIOCOUTQ, &queued) != 0)
+    if (!Active() || ::ioctl(line_, TIOCOUTQ, &queued) != 0)
         return 0;
     return queued;
 }
@@ -284,34 +433,45 @@ bool TLazSerial::drainSystemQueue()
 
 void TLazSerial::giveUp(machine::StallDuring during)
 {
-    // Discard what is left to send: Qt's buffer goes with closing, and what
-    // the driver still holds (a serial adapter waiting for CTS) is flushed,
-    // so that closing does not wait for it either. Nothing is flushed when
-    // the driver holds nothing: on a pseudo-terminal that would throw away
-    // what the other side has not read yet, which has gone out already.
-    shut(systemQueue() > 0 ? QSerialPort::AllDirections : QSerialPort::Input);
+    // Discard what is left to send: what the driver still holds (a serial
+    // adapter waiting for CTS) is flushed, so that closing does not wait for
+    // it either. Nothing is flushed when the driver holds nothing: on a
+    // pseudo-terminal that would throw away what the other side has not
+    // read yet, which has gone out already.
+    shut(systemQueue() > 0);
     fault_ = machine::stalledLineMessage(lineName(), during);
 }
 
-void TLazSerial::shut(QSerialPort::Directions discard)
+void TLazSerial::shut(bool output)
 {
-    port_.clear(discard);
-    port_.setRequestToSend(false);
-    port_.setDataTerminalReady(false);
-    port_.close();
-    port_.clearError();
+    ::tcflush(line_, output ? TCIOFLUSH : TCIFLUSH);
+    int modemLines = TIOCM_DTR | TIOCM_RTS;
+    ::ioctl(line_, TIOCMBIC, &modemLines);
+    closeLine();
+}
+
+void TLazSerial::closeLine()
+{
+    if (Active()) {
+        reader_.reset(); // before its descriptor goes
+        ::close(line_);
+        line_ = -1;
+    }
+    input_.clear();
     broken_ = false;
     virtualMachine_.stop();
 }
 
 bool TLazSerial::DataAvailable() const
 {
-    return port_.isOpen() && port_.bytesAvailable() > 0;
+    int waiting = 0;
+    return Active() && (!input_.isEmpty() || (::ioctl(line_, FIONREAD, &waiting) == 0 && waiting > 0));
 }
 
 QByteArray TLazSerial::ReadData()
 {
-    return port_.isOpen() ? port_.readAll() : QByteArray();
+    takeInput();
+    return Active() ? std::exchange(input_, QByteArray()) : QByteArray();
 }
 
 bool TLazSerial::ShowSetupDialog(Dialogs &dialogs)
@@ -338,32 +498,16 @@ void TLazSerial::announceData()
         Qt::QueuedConnection);
 }
 
-void TLazSerial::portError(QSerialPort::SerialPortError error)
-{
-    // A read that found nothing to read is reported as a resource error
-    // with a would-block's words; so is a read that found the line hung up
-    // (an end of file leaves errno as it was): the hang-up tells them apart.
-    if (port_.errorString() == qt_error_string(EAGAIN) && !hungUp()) {
-        port_.clearError();
-        return;
-    }
-    machine::LineFault fault;
-    switch (error) {
-    case QSerialPort::ResourceError: fault = machine::LineFault::DeviceGone; break;
-    case QSerialPort::ReadError: fault = machine::LineFault::ReadFailed; break;
-    case QSerialPort::WriteError: fault = machine::LineFault::WriteFailed; break;
-    default: return; // refused modem lines, timeouts: the line still works
-    }
-    lineBroke(fault);
-}
-
 void TLazSerial::lineBroke(machine::LineFault fault)
 {
-    if (!port_.isOpen() || broken_)
+    if (!Active() || broken_)
         return;
-    // Qt keeps reporting the failed read while the port stays open: take the
-    // first report, and close the port once Qt has left its own code.
+    // Take the first report, and close the port at the next turn of the
+    // event loop, once the handler or write that met it is done. The reader
+    // rests meanwhile (a hung-up device stays readable).
     broken_ = true;
+    if (reader_)
+        reader_->setEnabled(false);
     fault_ = machine::lostLineMessage(lineName(), fault);
     QMetaObject::invokeMethod(this, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
 }
@@ -372,10 +516,7 @@ void TLazSerial::closeBrokenLine()
 {
     if (!broken_)
         return; // closed (and perhaps reopened) meanwhile
-    port_.close();
-    port_.clearError();
-    broken_ = false;
-    virtualMachine_.stop();
+    closeLine();
     emit OnRxData();
 }
 

@@ -1,6 +1,18 @@
 #pragma once
-// TLazSerial, the serial component LazCom: one serial line on QSerialPort,
-// with the operations the machine link relies on and nothing more.
+// TLazSerial, the serial component LazCom: one serial line on the system's
+// terminal interface (termios), with the operations the machine link relies
+// on and nothing more.
+//
+// - One program at a time on a device: opening takes an advisory lock on the
+//   open device (flock), which the system lets go of with the descriptor,
+//   however the program ends (EXIT, Abort, a signal, a crash). No lock file
+//   is written, and lock files other programs left in the lock folder are
+//   read only to name the holder of a busy device. A second perciva (under
+//   any account) asking for a held device is refused, told which program of
+//   which user has it where the system says. Exclusive mode (TIOCEXCL) is
+//   not used: on a pseudo-terminal it outlives the program that set it.
+// - The line drops when the device closes (HUPCL), so a program that ends
+//   without closing the port leaves it as closing it does.
 //
 // - Raw bytes both ways: what WriteData is given goes out unchanged, and
 //   ReadData returns every byte waiting.
@@ -13,8 +25,9 @@
 //   left to send is then discarded, the port is closed and takeFault() says
 //   why. A line that is only slow never trips it: every byte taken starts
 //   the bound afresh. The waits sleep in the system until the line moves.
-// - OnRxData comes on the GUI thread from the event loop, never from inside
-//   a handler that is writing: each burst of input gives one event.
+// - OnRxData comes on the GUI thread from the event loop (a socket notifier
+//   on the device), never from inside a handler that is writing: each burst
+//   of input gives one event.
 // - When the line breaks (the device went away) the port is closed at the
 //   first error and OnRxData comes once more, so that the receive handler can
 //   raise takeFault()'s message.
@@ -27,8 +40,9 @@
 #include "virtualmachine.h"
 
 #include <QByteArray>
+#include <QSocketNotifier>
 #include <QObject>
-#include <QSerialPort>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,10 +63,12 @@ public:
     const SerialSettings &settings() const { return settings_; }
     void setSettings(const SerialSettings &settings) { settings_ = settings; }
 
-    bool Active() const { return port_.isOpen(); }
+    bool Active() const { return line_ >= 0; }
     // Opening raises perciva::SerialError "Could not open device <path>"
     // when the device cannot be opened (for the virtual machine: when the
-    // simulator cannot be started); the component then stays inactive.
+    // simulator cannot be started), with a second line saying why where it
+    // is known (no such device, no permission, another program has it); the
+    // component then stays inactive.
     void SetActive(bool active);
     void Open() { SetActive(true); }
     // Waits for the output to drain (within the bound), discards what is
@@ -82,17 +98,24 @@ signals:
     void OnRxData();
 
 private:
+    // Opens the device, locks it and applies the settings; the descriptor.
+    // Raises the open-failure message.
+    int openLine(const QString &device);
+    // Takes what the device has received into input_; a read that finds the
+    // line broken breaks it.
+    void takeInput();
     // The drain on closing, bounded by the line's progress. False when the
     // line stalled.
     bool drainSystemQueue();
     qint64 systemQueue() const; // bytes the system took but has not sent
-    bool hungUp() const; // the other end closed, or the device went away
     // The line stalled: discard what is left to send and close the port.
     void giveUp(machine::StallDuring during);
-    // Discards what waits in `discard`, lowers RTS and DTR, closes the port.
-    void shut(QSerialPort::Directions discard);
+    // Discards what waits to be read (and, with `output`, what waits to be
+    // sent), lowers RTS and DTR, closes the port.
+    void shut(bool output);
+    // Closes the device (which lets go of its lock) and ends the simulator.
+    void closeLine();
     void announceData();
-    void portError(QSerialPort::SerialPortError error);
     // The line failed: keep the first fault, close the port at the next turn
     // of the event loop.
     void lineBroke(machine::LineFault fault);
@@ -102,7 +125,9 @@ private:
     std::string lineName() const;
 
     SerialSettings settings_;
-    QSerialPort port_;
+    int line_ = -1; // the open device's descriptor
+    std::unique_ptr<QSocketNotifier> reader_;
+    QByteArray input_; // received, not read yet
     machine::VirtualMachine virtualMachine_;
     bool announced_ = false; // an OnRxData is on its way
     bool broken_ = false;    // the line failed; the port closes at the next turn of the loop

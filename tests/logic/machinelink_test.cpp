@@ -279,13 +279,59 @@ TEST(StalledLine, SaysWhatToCheckAndTheWayBack)
     EXPECT_EQ(closing, sending.substr(0, sending.find("; press")) + ".");
 }
 
+// What the box says of the holder, as far as the system told it.
 TEST(BusyDevice, FirstLineAsEverOpenFailureThenWhoHoldsIt)
 {
-    EXPECT_EQ(busyDeviceMessage("/dev/ttyUSB0", 4242),
-              "Could not open device /dev/ttyUSB0\nThe device is in use by another program "
-              "(process 4242): close that program (another perciva, a serial monitor), then "
-              "connect again.");
-    EXPECT_EQ(busyDeviceMessage("/dev/ttyACM0", 0),
-              "Could not open device /dev/ttyACM0\nThe device is in use by another program: close "
-              "that program (another perciva, a serial monitor), then connect again.");
+    EXPECT_EQ(busyDeviceMessage("/dev/ttyUSB0", {4242, "perciva", "anna"}),
+              "Could not open device /dev/ttyUSB0\nAnother program has the device open: perciva (process "
+              "4242) of the user \"anna\". Close perciva there, or choose another device.");
+    EXPECT_EQ(busyDeviceMessage("/dev/ttyUSB0", {77, "minicom", ""}),
+              "Could not open device /dev/ttyUSB0\nAnother program has the device open: minicom (process "
+              "77). Close minicom there, or choose another device.");
+    EXPECT_EQ(busyDeviceMessage("/dev/ttyUSB0", {4242, "", ""}),
+              "Could not open device /dev/ttyUSB0\nAnother program has the device open (process 4242). "
+              "Close it there (another perciva, a serial monitor), or choose another device.");
+    EXPECT_EQ(busyDeviceMessage("/dev/ttyACM0", {}),
+              "Could not open device /dev/ttyACM0\nAnother program has the device open. Close it there "
+              "(another perciva, a serial monitor), or choose another device.");
 }
+
+TEST(MissingDevice, AsksForTheCable)
+{
+    EXPECT_EQ(missingDeviceMessage("/dev/ttyUSB0"),
+              "Could not open device /dev/ttyUSB0\nThere is no such device: is the machine's cable plugged "
+              "in? Plug it in, or choose the device it is on in the port settings.");
+}
+
+struct LockHolderCase {
+    const char *locks;
+    long long holder;
+};
+
+class LockHolder : public ::testing::TestWithParam<LockHolderCase> {};
+
+// The device /dev/pts/3 on the file system 00:1a: which process holds a
+// lock on it, in the system's list of locks.
+TEST_P(LockHolder, OfTheDevice)
+{
+    EXPECT_EQ(lockHolder(GetParam().locks, 0x00, 0x1a, 3), GetParam().holder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockHolder,
+    ::testing::Values(
+        LockHolderCase{"", 0},
+        LockHolderCase{"1: FLOCK  ADVISORY  WRITE 17614 00:1a:3 0 EOF\n", 17614},
+        // Another device of the same file system, the same inode elsewhere.
+        LockHolderCase{"1: FLOCK  ADVISORY  WRITE 10 00:1a:4 0 EOF\n2: FLOCK  ADVISORY  WRITE 11 00:1b:3 0 EOF\n"
+                       "3: POSIX  ADVISORY  WRITE 12 00:1a:3 0 EOF",
+                       12},
+        // A waiter holds nothing; an open file description's lock names no
+        // process.
+        LockHolderCase{"1: FLOCK  ADVISORY  WRITE 20 00:1a:3 0 EOF\n1: -> FLOCK  ADVISORY  WRITE 21 00:1a:3 0 EOF\n",
+                       20},
+        LockHolderCase{"1: OFDLCK ADVISORY  WRITE -1 00:1a:3 0 EOF\n", 0},
+        // Numbers in hexadecimal.
+        LockHolderCase{"7: FLOCK  ADVISORY  WRITE 99 00:1A:3 0 EOF\n", 99},
+        LockHolderCase{"7: FLOCK  ADVISORY  WRITE 99 00:1a:33 0 EOF\n", 0},
+        LockHolderCase{"garbage\n7: FLOCK\n", 0}));

@@ -45,6 +45,7 @@ private slots:
     void permissionDeniedTellsHowToGetAccess();
     void busyDeviceSaysWhoHoldsIt_data();
     void busyDeviceSaysWhoHoldsIt();
+    void staleLockFileOfAnotherUserDoesNotStopAConnection();
     void disconnectClosesThePortAndSendsNothing();
     void onlyTheExactCaptionReadyConnects();
     void receivedBytesAreAppendedAsTheyCome_data();
@@ -86,6 +87,14 @@ void replyAndWait(Connected &p, const QByteArray &bytes)
     p.f.Button9->setEnabled(false);
     p.pty.reply(bytes);
     QTRY_VERIFY(p.f.Button9->isEnabled());
+}
+
+// The box of a READY whose device is not there.
+QString noSuchDevice(const QString &device)
+{
+    return "Could not open device " + device +
+           "\nThere is no such device: is the machine's cable plugged in? Plug it in, or choose the device it "
+           "is on in the port settings.";
 }
 
 // READY as an ordinary user presses it: root may open any device, even one
@@ -171,7 +180,7 @@ void SerialLinkTest::cancelAtFirstConnectOpensTheDefaultDevice()
         QSKIP("this machine has a /dev/ttyUSB0");
     Program p;
     click(p.f.Button8); // Cancel
-    QCOMPARE(p.dialogs.errors, QStringList{"Could not open device /dev/ttyUSB0"});
+    QCOMPARE(p.dialogs.errors, QStringList{noSuchDevice(QStringLiteral("/dev/ttyUSB0"))});
     QCOMPARE(p.f.LazCom->settings(), SerialSettings{});
 }
 
@@ -181,7 +190,7 @@ void SerialLinkTest::openFailureLeavesTheProgramUsable()
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
     const QString missing = QStringLiteral("/dev/perciva-no-such-device");
     connectTo(p, missing);
-    QCOMPARE(p.dialogs.errors, QStringList{"Could not open device " + missing});
+    QCOMPARE(p.dialogs.errors, QStringList{noSuchDevice(missing)});
     // Everything before the open stays done.
     QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
     QVERIFY(p.f.Button9->isEnabled());
@@ -251,33 +260,42 @@ void SerialLinkTest::permissionDeniedTellsHowToGetAccess()
     QVERIFY(!p.f.LazCom->Active());
 }
 
-// Another program has the device: a second perciva (or any program that
-// takes the device's lock file), or a serial monitor that opened it for
-// itself alone.
+// Another program has the device: a second perciva (under this account or
+// another), a program that keeps a lock file and opened the device for
+// itself alone (as Qt's serial port does), or a serial monitor that opened
+// it for itself alone. The box names the holder where the system tells.
 void SerialLinkTest::busyDeviceSaysWhoHoldsIt_data()
 {
-    QTest::addColumn<bool>("lockFile");
+    QTest::addColumn<QString>("holder");
     QTest::addColumn<QString>("secondLine");
-    QTest::newRow("lock file and exclusive access")
-        << true
-        << QStringLiteral("The device is in use by another program (process %1): close that program "
-                          "(another perciva, a serial monitor), then connect again.")
-               .arg(QCoreApplication::applicationPid());
+    const QString named = QStringLiteral("Another program has the device open: tst_seriallink (process %1) of "
+                                         "the user \"root\". Close tst_seriallink there, or choose another "
+                                         "device.")
+                              .arg(QCoreApplication::applicationPid());
+    QTest::newRow("another perciva") << "perciva" << named;
+    QTest::newRow("lock file and exclusive access") << "lock file" << named;
     QTest::newRow("exclusive access only")
-        << false
-        << QStringLiteral("The device is in use by another program: close that program (another "
-                          "perciva, a serial monitor), then connect again.");
+        << "exclusive"
+        << QStringLiteral("Another program has the device open. Close it there (another perciva, a serial "
+                          "monitor), or choose another device.");
 }
 
 void SerialLinkTest::busyDeviceSaysWhoHoldsIt()
 {
-    QFETCH(bool, lockFile);
+    if (!OrdinaryUser::runsAsRoot())
+        QSKIP("the holder acts as root, the second program as an ordinary user");
+    QFETCH(QString, holder);
     QFETCH(QString, secondLine);
     Pty pty;
     QVERIFY(::chmod(QFile::encodeName(pty.path).constData(), 0666) == 0);
-    QSerialPort other(pty.path); // takes the lock file and exclusive access
-    int monitor = -1;            // opens the device for itself alone
-    if (lockFile) {
+    Program first;                 // a perciva connected to the device
+    QSerialPort other(pty.path);   // takes the lock file and exclusive access
+    int monitor = -1;              // opens the device for itself alone
+    if (holder == QLatin1String("perciva")) {
+        first.f.PageControl1->setCurrentWidget(first.f.TabSheet3);
+        connectTo(first, pty.path);
+        QVERIFY(first.f.LazCom->Active());
+    } else if (holder == QLatin1String("lock file")) {
         QVERIFY(other.open(QIODevice::ReadWrite));
     } else {
         monitor = ::open(QFile::encodeName(pty.path).constData(), O_RDWR | O_NOCTTY);
@@ -294,6 +312,51 @@ void SerialLinkTest::busyDeviceSaysWhoHoldsIt()
              (QStringList{"Could not open device " + pty.path, secondLine}));
     QVERIFY(!p.f.LazCom->Active());
     QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    if (holder != QLatin1String("perciva"))
+        return;
+    // The holder's line keeps working.
+    QVERIFY(first.f.LazCom->Active());
+    pty.clearReceived();
+    click(first.f.Button4);
+    QTRY_COMPARE(pty.received(), QByteArray("x,5,"));
+    pty.reply("ok\r\n");
+    QTRY_COMPARE(first.f.Memo2->toPlainText(), QStringLiteral("ok\n"));
+    QCOMPARE(first.dialogs.errors, QStringList());
+}
+
+// A lock file left in the shared lock folder by a program of another user
+// that has ended (the folder is sticky: no one else may remove it) does not
+// stop an ordinary user from connecting, and stays as it was.
+void SerialLinkTest::staleLockFileOfAnotherUserDoesNotStopAConnection()
+{
+    const QString folder = QStringLiteral("/run/lock");
+    Pty pty;
+    QVERIFY(::chmod(QFile::encodeName(pty.path).constData(), 0666) == 0);
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForFinished());
+    const qint64 gone = ended.processId() > 0 ? ended.processId() : 999999;
+    QString name = pty.path.mid(5);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QFile lock(folder + QStringLiteral("/LCK..") + name);
+    if (!lock.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QSKIP("writing into the lock folder needs root");
+    const auto removeLock = qScopeGuard([&] { lock.remove(); });
+    lock.write(QByteArray::number(gone).rightJustified(10, ' ') + "\n");
+    lock.close();
+    const QByteArray lockPath = QFile::encodeName(lock.fileName());
+    QVERIFY(::chown(lockPath.constData(), 1000, 1000) == 0);
+    const auto before = QFile(lock.fileName()).size();
+
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectAsOrdinaryUser(p, pty.path);
+    QCOMPARE(p.dialogs.errors, QStringList());
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button7);
+    QTRY_COMPARE(pty.received(), QByteArray("y,5,"));
+    QVERIFY(QFile::exists(lock.fileName()));
+    QCOMPARE(QFile(lock.fileName()).size(), before);
 }
 
 void SerialLinkTest::disconnectClosesThePortAndSendsNothing()

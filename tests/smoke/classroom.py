@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""One classroom PC, one account per pupil: the real program under two
+ordinary user accounts (never root), each pupil at a desktop of their own (an
+X server, a session bus and an accessibility bus of their own), on one
+machine line, a real pseudo-terminal whose other end this script plays.
+
+    classroom.py PROGRAM CASE      (run as root: it starts the pupils with
+                                    setpriv; exits 77 when it cannot)
+
+CASE is one of
+  killed   pupil A connects, jogs, and is killed (SIGKILL); pupil B then
+           connects to the same device and a jog's bytes arrive;
+  abort    pupil A connects, jogs, then presses Abort in a real error box
+           (LOAD of a file that is no job): the program ends, nothing of it
+           is left in the temporary folder or the lock folder, and pupil B
+           connects and a jog's bytes arrive;
+  busy     pupil A connects; pupil B's READY on A's device shows the error
+           box naming A's perciva and user; A's line keeps working.
+
+Each pupil is this script again ("pupil" mode), run as that user, driving
+its perciva through the keyboard, the pointer and the accessible tree
+(session.py) and answering one command per line.
+"""
+import json
+import os
+import pwd
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import tty
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WAIT = 30  # seconds: a bound for things that must happen, never a measure
+JOG = b"x,5,"
+
+
+class Failed(Exception):
+    pass
+
+
+# --- A pupil at their own desktop, as that user. ---------------------------
+
+def pupil(program, folder):
+    sys.path.insert(0, HERE)
+    import session
+    from session import Atspi, walk
+
+    class Pupil(session.Session):
+        def press(self, name, role="push button"):
+            x, y, w, h = self.extents(name, role)
+            self.click_at(x + w // 2, y + h // 2)
+
+        def press_in(self, words, name):
+            top = session.wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
+            for node in walk(top):
+                if node.get_name() == name and node.get_role_name() == "push button":
+                    e = node.get_extents(Atspi.CoordType.SCREEN)
+                    k = self.a11y_scale()
+                    self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
+                    return
+            raise session.Failed(f"no button {name!r} in the window saying {words!r}")
+
+        def tab(self, name, shows):
+            self.press(name, "page tab")
+            session.wait_for(f"the {name} tab", lambda: self.named(shows).get_state_set()
+                             .contains(Atspi.StateType.SHOWING))
+
+        def box_text(self, words):
+            top = self.dialog(words)
+            if top is None:
+                return None
+            for node in walk(top):
+                if words in (node.get_name() or ""):
+                    return node.get_name()
+            return None
+
+    def mine_in(folder):
+        uid = os.getuid()
+        found = []
+        for name in sorted(os.listdir(folder)):
+            try:
+                if os.lstat(os.path.join(folder, name)).st_uid == uid:
+                    found.append(name)
+            except FileNotFoundError:
+                pass
+        return found
+
+    # What this user has in the temporary folder before perciva starts.
+    before = mine_in("/tmp")
+    s = Pupil(program, cwd=folder)
+    reply({"pid": s.proc.pid})
+    for line in sys.stdin:
+        command, _, argument = line.strip().partition(" ")
+        try:
+            if command == "connect":
+                s.tab("CONTROL", "CLEAR")
+                s.focus_until("READY")
+                s.key("space")
+                s.wait_dialog("Serial port settings")
+                session.wait_for("the Device field taking the keys", lambda: s.named("Device", "text")
+                                 .get_state_set().contains(Atspi.StateType.FOCUSED))
+                s.key("End")
+                s.key("Home", "Shift_L")
+                s.type(argument)
+                s.key("Return")
+                session.wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+                reply({})
+            elif command == "box":
+                # The open-failure box, read and closed with Continue.
+                text = session.wait_for("the open-failure box",
+                                        lambda: s.box_text("Could not open device"))
+                s.answer_dialog("Could not open device")
+                reply({"text": text})
+            elif command == "boxes":
+                reply({"text": s.box_text("Could not open device")})
+            elif command == "jog":
+                s.press("Jog X +5 mm")
+                reply({})
+            elif command == "abort":
+                s.tab("SLICER", "Work area")
+                s.press("LOAD")
+                s.answer_dialog("hello.tavex", "hello.tavex")
+                s.wait_dialog("is an invalid integer")
+                s.press_in("is an invalid integer", "Abort")
+                code = s.proc.wait(timeout=WAIT)
+                left = [name for name in mine_in("/tmp") if name not in before]
+                reply({"code": code, "tmp": left})
+            elif command == "quit":
+                break
+            else:
+                raise session.Failed(f"no command {command!r}")
+        except session.Failed as failure:
+            reply({"failed": str(failure)})
+    s.close()
+
+
+def reply(what):
+    print(json.dumps(what), flush=True)
+
+
+# --- The classroom: the machine's line and the two pupils. ----------------
+
+class Line:
+    """The machine: a pseudo-terminal whose device every pupil may open."""
+
+    def __init__(self):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)
+        self.path = os.ttyname(self.slave)
+        os.chmod(self.path, 0o666)
+        os.set_blocking(self.master, False)
+        self.received = b""
+
+    def read(self):
+        try:
+            while True:
+                chunk = os.read(self.master, 4096)
+                if not chunk:
+                    break
+                self.received += chunk
+        except BlockingIOError:
+            pass
+        return self.received
+
+    def expect(self, what, expected):
+        deadline = time.time() + WAIT
+        while time.time() < deadline:
+            if self.read() == expected:
+                self.received = b""
+                return
+            time.sleep(0.1)
+        raise Failed(f"{what}: the machine received {self.received!r}, expected {expected!r}")
+
+
+class Account:
+    def __init__(self, uid, gid, name):
+        self.uid, self.gid, self.name = uid, gid, name
+
+
+def two_accounts():
+    """Two ordinary accounts: nobody, and the first person's account (else
+    a numbered one)."""
+    nobody = pwd.getpwnam("nobody")
+    a = Account(nobody.pw_uid, nobody.pw_gid, nobody.pw_name)
+    people = [p for p in pwd.getpwall() if 1000 <= p.pw_uid < 60000]
+    b = Account(people[0].pw_uid, people[0].pw_gid, people[0].pw_name) if people else \
+        Account(64999, 64999, "64999")
+    return a, b
+
+
+class Desk:
+    """A pupil's session, run as that pupil."""
+
+    def __init__(self, program, account, folder, where):
+        self.account = account
+        home = tempfile.mkdtemp(prefix="pupil-home-", dir=where)
+        runtime = tempfile.mkdtemp(prefix="pupil-run-", dir=where)
+        for own in (home, runtime):
+            os.chown(own, account.uid, account.gid)
+            os.chmod(own, 0o700)
+        env = ["HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "PATH=/usr/bin:/bin", "LANG=C.UTF-8",
+               "USER=" + account.name, "LOGNAME=" + account.name]
+        command = ["setpriv", f"--reuid={account.uid}", f"--regid={account.gid}", "--clear-groups",
+                   "env", "-i", *env,
+                   "xvfb-run", "-a", "-s", "-screen 0 1600x1000x24",
+                   "dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
+                   "pupil", program, folder]
+        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                     start_new_session=True)
+        self.perciva = self.answer("start", 90)["pid"]
+
+    def answer(self, what, seconds=120):
+        ready, _, _ = select.select([self.proc.stdout], [], [], seconds)
+        line = self.proc.stdout.readline() if ready else ""
+        if not line:
+            raise Failed(f"{self.account.name}: no answer to {what}")
+        told = json.loads(line)
+        if "failed" in told:
+            raise Failed(f"{self.account.name}, {what}: {told['failed']}")
+        return told
+
+    def do(self, command, seconds=120):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        return self.answer(command, seconds)
+
+    def close(self):
+        try:
+            if self.proc.poll() is None:
+                self.proc.stdin.write("quit\n")
+                self.proc.stdin.flush()
+                self.proc.wait(timeout=WAIT)
+        except Exception:
+            pass
+        if self.proc.poll() is None:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+            self.proc.wait()
+
+
+def running(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().split(") ")[1][0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def locks_of(account):
+    return [name for name in os.listdir("/run/lock")
+            if os.lstat(os.path.join("/run/lock", name)).st_uid == account.uid]
+
+
+def connect_and_jog(desk, line):
+    desk.do("connect " + line.path)
+    desk.do("jog")
+    try:
+        line.expect(f"{desk.account.name}'s jog", JOG)
+    except Failed as failure:
+        box = desk.do("boxes").get("text")
+        raise Failed(f"{failure}; the box up: {box!r}" if box else str(failure))
+
+
+def case_killed(program, a, b, folder, where, line):
+    desk_a = Desk(program, a, folder, where)
+    try:
+        connect_and_jog(desk_a, line)
+        os.kill(desk_a.perciva, signal.SIGKILL)
+        deadline = time.time() + WAIT
+        while running(desk_a.perciva) and time.time() < deadline:
+            time.sleep(0.1)
+    finally:
+        desk_a.close()
+    desk_b = Desk(program, b, folder, where)
+    try:
+        connect_and_jog(desk_b, line)
+    finally:
+        desk_b.close()
+    print(f"killed: {a.name}'s perciva killed while connected; {b.name} connected and jogged")
+
+
+def case_abort(program, a, b, folder, where, line):
+    desk_a = Desk(program, a, folder, where)
+    try:
+        connect_and_jog(desk_a, line)
+        ended = desk_a.do("abort")
+        locks = locks_of(a)
+    finally:
+        desk_a.close()
+    problems = []
+    if ended["tmp"]:
+        problems.append(f"left in /tmp: {ended['tmp']}")
+    if locks:
+        problems.append(f"left in /run/lock: {locks}")
+    if problems:
+        raise Failed(f"after Abort (exit code {ended['code']}) " + "; ".join(problems))
+    desk_b = Desk(program, b, folder, where)
+    try:
+        connect_and_jog(desk_b, line)
+    finally:
+        desk_b.close()
+    print(f"abort: {a.name}'s perciva ended by Abort (exit code {ended['code']}) leaving nothing; "
+          f"{b.name} connected and jogged")
+
+
+def case_busy(program, a, b, folder, where, line):
+    desk_a = Desk(program, a, folder, where)
+    desk_b = None
+    try:
+        connect_and_jog(desk_a, line)
+        desk_b = Desk(program, b, folder, where)
+        desk_b.do("connect " + line.path)
+        text = desk_b.do("box")["text"]
+        expected = (f"Could not open device {line.path}\nAnother program has the device open: perciva "
+                    f"(process {desk_a.perciva}) of the user \"{a.name}\". Close perciva there, or choose "
+                    f"another device.")
+        if text != expected:
+            raise Failed(f"{b.name}'s box says {text!r}, expected {expected!r}")
+        # A's line keeps working, and nothing of B's reached the machine.
+        desk_a.do("jog")
+        line.expect(f"{a.name}'s jog after {b.name}'s READY", JOG)
+    finally:
+        if desk_b:
+            desk_b.close()
+        desk_a.close()
+    print(f"busy: {b.name}'s READY told {text!r}; {a.name}'s line kept working")
+
+
+def main():
+    if sys.argv[1] == "pupil":
+        pupil(sys.argv[2], sys.argv[3])
+        return
+    program, case = os.path.abspath(sys.argv[1]), sys.argv[2]
+    if os.geteuid() != 0 or not shutil.which("setpriv"):
+        print("SKIP: starting pupils under their own accounts needs root and setpriv")
+        sys.exit(77)
+    a, b = two_accounts()
+    line = Line()
+    where = tempfile.mkdtemp(prefix="classroom-")
+    try:
+        os.chmod(where, 0o755)
+        # The class folder: a file that is no job, for the error box.
+        folder = os.path.join(where, "class")
+        os.mkdir(folder)
+        os.chmod(folder, 0o755)
+        with open(os.path.join(folder, "hello.tavex"), "w") as f:
+            f.write("hello\nworld\n")
+        os.chmod(os.path.join(folder, "hello.tavex"), 0o644)
+        {"killed": case_killed, "abort": case_abort, "busy": case_busy}[case](program, a, b, folder, where, line)
+    except Failed as failure:
+        sys.exit(f"FAIL {case}: {failure}")
+    finally:
+        shutil.rmtree(where, ignore_errors=True)
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
