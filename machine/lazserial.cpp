@@ -195,10 +195,20 @@ machine::DeviceHolder busyHolder(const QString &device)
     QFile comm(process + QStringLiteral("/comm"));
     if (comm.open(QIODevice::ReadOnly))
         holder.program = QString::fromLocal8Bit(comm.readAll()).trimmed().toStdString();
-    struct stat owner {};
-    if (!holder.program.empty() && ::stat(QFile::encodeName(process).constData(), &owner) == 0) {
-        const passwd *user = ::getpwuid(owner.st_uid);
-        holder.user = user ? user->pw_name : std::to_string(owner.st_uid);
+    // The user who runs it: the first (real) user id of its status.
+    QFile state(process + QStringLiteral("/status"));
+    if (holder.program.empty() || !state.open(QIODevice::ReadOnly))
+        return holder;
+    for (QByteArray line = state.readLine(); !line.isEmpty(); line = state.readLine()) {
+        if (!line.startsWith("Uid:"))
+            continue;
+        bool number = false;
+        const uid_t uid = line.mid(4).simplified().split(' ').value(0).toUInt(&number);
+        if (number) {
+            const passwd *user = ::getpwuid(uid);
+            holder.user = user ? user->pw_name : std::to_string(uid);
+        }
+        break;
     }
     return holder;
 }
