@@ -139,8 +139,11 @@ def pupil(program, folder):
     s.close()
 
 
+MARK = "classroom: "
+
+
 def reply(what):
-    print(json.dumps(what), flush=True)
+    print(MARK + json.dumps(what), flush=True)
 
 
 # --- The classroom: the machine's line and the two pupils. ----------------
@@ -168,10 +171,13 @@ class Line:
         return self.received
 
     def expect(self, what, expected):
+        """Waits for `expected`, then answers as the machine does, which
+        ends the pupil's "Waiting for task end"."""
         deadline = time.time() + WAIT
         while time.time() < deadline:
             if self.read() == expected:
                 self.received = b""
+                os.write(self.master, b"ok\r\n")
                 return
             time.sleep(0.1)
         raise Failed(f"{what}: the machine received {self.received!r}, expected {expected!r}")
@@ -215,11 +221,17 @@ class Desk:
         self.perciva = self.answer("start", 90)["pid"]
 
     def answer(self, what, seconds=120):
-        ready, _, _ = select.select([self.proc.stdout], [], [], seconds)
-        line = self.proc.stdout.readline() if ready else ""
-        if not line:
-            raise Failed(f"{self.account.name}: no answer to {what}")
-        told = json.loads(line)
+        # The pupil's answer; what else its desktop prints is passed on.
+        deadline = time.time() + seconds
+        while True:
+            ready, _, _ = select.select([self.proc.stdout], [], [], max(0, deadline - time.time()))
+            line = self.proc.stdout.readline() if ready else ""
+            if not line:
+                raise Failed(f"{self.account.name}: no answer to {what}")
+            if line.startswith(MARK):
+                break
+            print(f"  ({self.account.name}) {line.rstrip()}", flush=True)
+        told = json.loads(line[len(MARK):])
         if "failed" in told:
             raise Failed(f"{self.account.name}, {what}: {told['failed']}")
         return told
