@@ -8,8 +8,11 @@ machine line, a real pseudo-terminal whose other end this script plays.
                                     setpriv; exits 77 when it cannot)
 
 CASE is one of
-  killed   pupil A connects, jogs, and is killed (SIGKILL); pupil B then
+  killed   pupil A connects, jogs, and is killed (SIGKILL): nothing of it is
+           left in the temporary folder or the lock folder, and pupil B then
            connects to the same device and a jog's bytes arrive;
+  terminated
+           the same with SIGTERM;
   abort    pupil A connects, jogs, then presses Abort in a real error box
            (LOAD of a file that is no job): the program ends, nothing of it
            is left in the temporary folder or the lock folder, and pupil B
@@ -130,6 +133,9 @@ def pupil(program, folder):
                 code = s.proc.wait(timeout=WAIT)
                 left = [name for name in mine_in("/tmp") if name not in before]
                 reply({"code": code, "tmp": left})
+            elif command == "left":
+                # The program has ended: what it left in the temporary folder.
+                reply({"tmp": [name for name in mine_in("/tmp") if name not in before]})
             elif command == "quit":
                 break
             else:
@@ -277,22 +283,33 @@ def connect_and_jog(desk, line):
         raise Failed(f"{failure}; the box up: {box!r}" if box else str(failure))
 
 
-def case_killed(program, a, b, folder, where, line):
-    desk_a = Desk(program, a, folder, where)
-    try:
-        connect_and_jog(desk_a, line)
-        os.kill(desk_a.perciva, signal.SIGKILL)
-        deadline = time.time() + WAIT
-        while running(desk_a.perciva) and time.time() < deadline:
-            time.sleep(0.1)
-    finally:
-        desk_a.close()
-    desk_b = Desk(program, b, folder, where)
-    try:
-        connect_and_jog(desk_b, line)
-    finally:
-        desk_b.close()
-    print(f"killed: {a.name}'s perciva killed while connected; {b.name} connected and jogged")
+def ended_by(signal_number):
+    """Pupil A connects, jogs and is ended by the signal; nothing of A's is
+    left in /tmp or /run/lock, and pupil B connects and jogs."""
+    def case(program, a, b, folder, where, line):
+        desk_a = Desk(program, a, folder, where)
+        try:
+            connect_and_jog(desk_a, line)
+            os.kill(desk_a.perciva, signal_number)
+            deadline = time.time() + WAIT
+            while running(desk_a.perciva) and time.time() < deadline:
+                time.sleep(0.1)
+            left = desk_a.do("left")["tmp"]
+            locks = locks_of(a)
+        finally:
+            desk_a.close()
+        problems = [f"left in /tmp: {left}"] if left else []
+        problems += [f"left in /run/lock: {locks}"] if locks else []
+        if problems:
+            raise Failed(f"after {signal.Signals(signal_number).name} " + "; ".join(problems))
+        desk_b = Desk(program, b, folder, where)
+        try:
+            connect_and_jog(desk_b, line)
+        finally:
+            desk_b.close()
+        print(f"{a.name}'s perciva ended by {signal.Signals(signal_number).name} while connected, leaving "
+              f"nothing; {b.name} connected and jogged")
+    return case
 
 
 def case_abort(program, a, b, folder, where, line):
@@ -362,7 +379,8 @@ def main():
         with open(os.path.join(folder, "hello.tavex"), "w") as f:
             f.write("hello\nworld\n")
         os.chmod(os.path.join(folder, "hello.tavex"), 0o644)
-        {"killed": case_killed, "abort": case_abort, "busy": case_busy}[case](program, a, b, folder, where, line)
+        {"killed": ended_by(signal.SIGKILL), "terminated": ended_by(signal.SIGTERM), "abort": case_abort,
+         "busy": case_busy}[case](program, a, b, folder, where, line)
     except Failed as failure:
         sys.exit(f"FAIL {case}: {failure}")
     finally:
