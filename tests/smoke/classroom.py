@@ -82,20 +82,11 @@ def pupil(program, folder):
                     return node.get_name()
             return None
 
-    def mine_in(folder):
-        uid = os.getuid()
-        found = []
-        for name in sorted(os.listdir(folder)):
-            try:
-                if os.lstat(os.path.join(folder, name)).st_uid == uid:
-                    found.append(name)
-            except FileNotFoundError:
-                pass
-        return found
+    # The temporary folder of this pupil's perciva ($TMPDIR), empty as it
+    # starts: what the program leaves behind stays there.
+    temporary = tempfile.mkdtemp(prefix="pupil-tmp-")
 
-    # What this user has in the temporary folder before perciva starts.
-    before = mine_in("/tmp")
-    s = Pupil(program, cwd=folder)
+    s = Pupil(program, extra_env={"TMPDIR": temporary}, cwd=folder)
     reply({"pid": s.proc.pid})
     for line in sys.stdin:
         command, _, argument = line.strip().partition(" ")
@@ -131,11 +122,10 @@ def pupil(program, folder):
                 s.wait_dialog("is an invalid integer")
                 s.press_in("is an invalid integer", "Abort")
                 code = s.proc.wait(timeout=WAIT)
-                left = [name for name in mine_in("/tmp") if name not in before]
-                reply({"code": code, "tmp": left})
+                reply({"code": code, "tmp": sorted(os.listdir(temporary))})
             elif command == "left":
                 # The program has ended: what it left in the temporary folder.
-                reply({"tmp": [name for name in mine_in("/tmp") if name not in before]})
+                reply({"tmp": sorted(os.listdir(temporary))})
             elif command == "quit":
                 break
             else:
@@ -143,6 +133,7 @@ def pupil(program, folder):
         except session.Failed as failure:
             reply({"failed": str(failure)})
     s.close()
+    shutil.rmtree(temporary, ignore_errors=True)
 
 
 MARK = "classroom: "
@@ -268,9 +259,11 @@ def running(pid):
         return False
 
 
-def locks_of(account):
-    return [name for name in os.listdir("/run/lock")
-            if os.lstat(os.path.join("/run/lock", name)).st_uid == account.uid]
+def locks_of(line):
+    """Lock files of the line's device in the lock folder (other tests of
+    the machine may keep lock files of their own devices there meanwhile)."""
+    device = "LCK.." + line.path[len("/dev/"):].replace("/", "_")
+    return [name for name in os.listdir("/run/lock") if name == device]
 
 
 def connect_and_jog(desk, line):
@@ -295,10 +288,10 @@ def ended_by(signal_number):
             while running(desk_a.perciva) and time.time() < deadline:
                 time.sleep(0.1)
             left = desk_a.do("left")["tmp"]
-            locks = locks_of(a)
+            locks = locks_of(line)
         finally:
             desk_a.close()
-        problems = [f"left in /tmp: {left}"] if left else []
+        problems = [f"left in its temporary folder: {left}"] if left else []
         problems += [f"left in /run/lock: {locks}"] if locks else []
         if problems:
             raise Failed(f"after {signal.Signals(signal_number).name} " + "; ".join(problems))
@@ -317,12 +310,12 @@ def case_abort(program, a, b, folder, where, line):
     try:
         connect_and_jog(desk_a, line)
         ended = desk_a.do("abort")
-        locks = locks_of(a)
+        locks = locks_of(line)
     finally:
         desk_a.close()
     problems = []
     if ended["tmp"]:
-        problems.append(f"left in /tmp: {ended['tmp']}")
+        problems.append(f"left in its temporary folder: {ended['tmp']}")
     if locks:
         problems.append(f"left in /run/lock: {locks}")
     if problems:
