@@ -96,7 +96,11 @@ termios lineSettings(termios t, const SerialSettings &settings)
     }
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
-    const speed_t speed = standardSpeed(settings.baudRate);
+    // A rate outside the table is set afterwards (setCustomSpeed); B0 here
+    // would hang the line up meanwhile.
+    speed_t speed = standardSpeed(settings.baudRate);
+    if (speed == B0)
+        speed = B38400;
     ::cfsetispeed(&t, speed);
     ::cfsetospeed(&t, speed);
     return t;
