@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -41,6 +42,8 @@ private slots:
     void cancelOpensTheStoredSettings();
     void cancelAtFirstConnectOpensTheDefaultDevice();
     void openFailureLeavesTheProgramUsable();
+    void somethingElseThanADeviceIsToldSo_data();
+    void somethingElseThanADeviceIsToldSo();
     void permissionDeniedTellsHowToGetAccess_data();
     void permissionDeniedTellsHowToGetAccess();
     void busyDeviceSaysWhoHoldsIt_data();
@@ -210,6 +213,41 @@ void SerialLinkTest::openFailureLeavesTheProgramUsable()
     click(p.f.Button3);
     QTRY_COMPARE(pty.received(), QByteArray("z,-5,"));
     QCOMPARE(p.dialogs.errors.size(), 1);
+}
+
+// A path typed into the device field that names a file or a folder.
+void SerialLinkTest::somethingElseThanADeviceIsToldSo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a file") << "job.tavex" << false;
+    QTest::newRow("a folder") << "class" << true;
+}
+
+void SerialLinkTest::somethingElseThanADeviceIsToldSo()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    const QString path = dir.filePath(name);
+    if (folder) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    }
+    Program p;
+    connectAsOrdinaryUser(p, path);
+    QCOMPARE(p.dialogs.errors,
+             QStringList{"Could not open device " + path +
+                         "\nThat is not a serial device: choose the machine's device in the port settings."});
+    QVERIFY(!p.f.LazCom->Active());
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
 }
 
 // The device's owner, group and rights as the system gives them, and what
