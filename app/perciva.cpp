@@ -15,9 +15,12 @@ int main(int argc, char *argv[])
     // dialogs keep their history (the folders last visited) in the user's
     // settings (~/.config/QtProject.conf): here the user's settings are in a
     // folder that cannot exist, below the null device, so Qt reads none and
-    // writes none, and a dialog keeps its history while it lives.
+    // writes none, and a dialog keeps its history while it lives. (On
+    // Windows the native settings are the registry, which has no path.)
+#ifndef Q_OS_WIN
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
     perciva::EditionDialogs dialogs;
     perciva::TForm1 Form1(dialogs);
     dialogs.setParent(&Form1);
