@@ -173,4 +173,4 @@ echo "== $zip: $(du -k "$zip" | cut -f1) KiB"
 
 [ "$run_test" -eq 1 ] || exit 0
 echo "== the reduced lesson under wine"
-python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures"
+/usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures"

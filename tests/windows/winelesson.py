@@ -345,8 +345,10 @@ def run(lesson, pictures):
     lesson.find_window()
 
     step("Origin 10, 20 and plate Z 5; NEW; hole 1 typed: X 30, Y 40, X2 50, Y2 20, Z 3; OK")
-    lesson.edit(at().xorigin(), ["BackSpace", "10"])
-    lesson.edit(at().yorigin(), ["BackSpace", "20"])
+    # An emptied origin edit reads "0" again at once: type behind the 0,
+    # then take it away.
+    lesson.edit(at().xorigin(), ["10", "Home", "Delete"])
+    lesson.edit(at().yorigin(), ["20", "Home", "Delete"])
     lesson.edit(at().zedit(), ["BackSpace", "5"])
     corner = at().plate_mm(10 + 30 + 25, 20 + 40 + 10)  # the middle of the hole to come
     before = w.pixel(*corner)
@@ -386,12 +388,14 @@ def run(lesson, pictures):
     lesson.edit(at().yorigin(), ["a"])
     box = wait_for("the error box (a window \"perciva\")", lambda: w.window("perciva"), timeout=30)
     print(f"  error box \"perciva\" at {box[1]}", flush=True)
+    time.sleep(0.5)
+    w.shoot(os.path.join(pictures, "wine-errorbox.png"), box[1])
     w.key("Return")  # Continue is the box's default button
     wait_for("the error box closing", lambda: not w.window("perciva"), timeout=30)
     lesson.expect_alive()
     # The edit holds "20a": Backspace takes the letter away and leaves 20.
     lesson.edit(at().yorigin(), ["BackSpace"])
-    lesson.edit(at().xorigin(), ["BackSpace", "BackSpace", "12"])
+    lesson.edit(at().xorigin(), ["BackSpace", "2"])
     os.remove(lesson.job)
     lesson.press("SAVE")
     lesson.expect_job(["12", "20", "5", "30", "40", "8", "62", "40", "12", "20", "0", "..."],
