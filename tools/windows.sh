@@ -37,6 +37,12 @@ QT_VERSION=6.4.2
 QT_CACHE_SHA256=de0f30fdc800319b59a85eda09df9f6a678d70f8df6cfb2140f45710ccfb7ceb
 QT_CACHE_SOURCE_VERSION=6.4.2+dfsg-10
 
+# The time since START (seconds since the epoch), in words.
+took() {
+  local s=$(( $(date +%s) - $1 ))
+  echo "$((s / 60)) min $((s % 60)) s"
+}
+
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
@@ -121,7 +127,7 @@ make_qt() {
   echo "built from Debian's qt6-base $version" >"$qt.new/perciva-origin"
   mv "$qt.new" "$qt"
   rm -rf "$work"
-  echo "== Qt for Windows made in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s: $qt"
+  echo "== Qt for Windows made in $(took "$start"): $qt"
 }
 
 # Qt for Windows from a packed copy of the folder make_qt makes.
@@ -133,6 +139,8 @@ unpack_qt() {
     return 1
   fi
   echo "== unpacking Qt for Windows from $qt_cache_file (sha256 checked)"
+  local start
+  start=$(date +%s)
   local dir
   dir=$(dirname "$qt")
   rm -rf "$dir.new"
@@ -144,6 +152,7 @@ unpack_qt() {
   echo "unpacked from $qt_cache_file (sha256 $sum)" >"$dir.new/qt-mingw/perciva-origin"
   rm -rf "$dir"
   mv "$dir.new" "$dir"
+  echo "== unpacked in $(took "$start")"
 }
 
 if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$qt/perciva-origin" ]; then
@@ -155,6 +164,7 @@ else
 fi
 
 echo "== building the reduced edition for Windows (build/windows)"
+start=$(date +%s)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/windows -G Ninja \
@@ -169,8 +179,13 @@ cmake --build build/windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build/windows/CMakeCache.txt)
 zip=perciva-reduced-$version-windows-x64.zip
 cp "build/windows/$zip" "$zip"
-echo "== $zip: $(du -k "$zip" | cut -f1) KiB"
+echo "== $zip: $(du -k "$zip" | cut -f1) KiB, built and zipped in $(took "$start")"
 
 [ "$run_test" -eq 1 ] || exit 0
 echo "== the reduced lesson under wine"
-/usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures"
+start=$(date +%s)
+status=0
+xvfb-run -a -s "-screen 0 1600x1000x24" \
+  /usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures" || status=$?
+echo "== the wine test took $(took "$start")"
+exit $status

@@ -5,7 +5,7 @@ nothing else installed, started with a pupil's folder as its working folder,
 and driven as a pupil drives it, with the real pointer and keys (XTest) in
 Xvfb.
 
-    winelesson.py ZIP PICTURES
+    xvfb-run -a -s "-screen 0 1600x1000x24" winelesson.py ZIP PICTURES
 
 Wine has no accessibility bus for Qt, so what the program does is read from
 what a pupil sees and keeps: the window's title and geometry, the pixels on
@@ -87,25 +87,20 @@ class Wine:
 
     def __init__(self, work):
         self.work = work
-        self.xvfb = None
+        self.x = None
         self.proc = None
         self.log = open(os.path.join(work, "wine.log"), "w")
 
     def start_x(self):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = os.read(read, 64).decode().strip()
-        os.close(read)
-        if not number:
-            raise Failed("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number,
-                        WINEPREFIX=os.path.join(self.work, "prefix"),
-                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
-        self.x = display.Display(":" + number)
+        """The X server the script runs in (xvfb-run): its display, and a
+        screen large enough for the window."""
+        self.x = display.Display()
         self.root = self.x.screen().root
+        g = self.root.get_geometry()
+        if (g.width, g.height) < SCREEN:
+            raise Failed(f"the screen is {g.width} x {g.height}, smaller than {SCREEN}")
+        self.env = dict(os.environ, WINEPREFIX=os.path.join(self.work, "prefix"),
+                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
 
     def make_prefix(self):
         """A new prefix, as on a school computer with nothing installed but
@@ -134,10 +129,8 @@ class Wine:
     def close(self):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
-        if self.xvfb:
+        if self.x:
             subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
-            self.xvfb.terminate()
-            self.xvfb.wait()
         self.log.close()
 
     # Windows on the screen.
