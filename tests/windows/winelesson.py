@@ -396,6 +396,14 @@ def run(lesson, pictures):
     if w.window("perciva"):
         raise Failed("an error box is open after the letter was rubbed out")
 
+    step("A click on the logo opens nothing while the program has no web page; the window stays")
+    w.click(*at().slicer(384 + 90, -8 + 50))
+    time.sleep(2.0)
+    lesson.expect_alive()
+    others = [g for name in ("perciva", "Form1") for _, g in w.top_windows(name)]
+    if others != [lesson.geometry]:
+        raise Failed(f"after the logo the program shows {others}, not its window alone")
+
     step("Closing the window ends the program")
     w.click(*at().at(600, 5))
     w.key("F4", ["Alt_L"])
