@@ -286,22 +286,21 @@ class Lesson:
 
     def title_height(self, left, top):
         """The group boxes' title height: the ORIGIN box's frame line runs
-        through the middle of its title line, 303 + 1 pixels down TROU's
-        client area, which starts one title height down the box."""
-        # Wait until the window is painted: the SAVE button's caption area
-        # is no longer the blank of a new window.
-        time.sleep(1.0)
+        through the middle of its title line, 303 pixels down TROU's client
+        area, which starts one title height down the box. Found once the
+        window is painted (on a busy machine, a while after it is mapped)."""
         x = left + 8 + 24 + 1 + 200
         base = top + 8 + 8 + 303
-        for title in range(8, 40):
-            # The ORIGIN frame line lies at base + title + title // 2.
-            y = base + title + title // 2
-            line = [self.w.pixel(x + dx, y) for dx in (0, 20, 40)]
-            if all(p == line[0] for p in line) and sum(line[0]) < 600:
-                above = self.w.pixel(x, y - 1)
-                if above != line[0]:
+
+        def frame_line():
+            for title in range(8, 40):
+                y = base + title + title // 2
+                line = [self.w.pixel(x + dx, y) for dx in (0, 20, 40)]
+                if (all(p == line[0] for p in line) and 0 < sum(line[0]) < 600
+                        and self.w.pixel(x, y - 1) != line[0] and self.w.pixel(x, y + 1) != line[0]):
                     return title
-        raise Failed("could not find the ORIGIN box's frame line in the window")
+            return None
+        return wait_for("the window painted (the ORIGIN box's frame line)", frame_line, timeout=120)
 
     def edit(self, where, keys):
         """Clicks into an edit, goes to the end of its text and types."""
@@ -322,7 +321,7 @@ class Lesson:
     def expect_job(self, values, what):
         expected = job_bytes(values)
         try:
-            wait_for(what, lambda: self.read_job() == expected, timeout=20)
+            wait_for(what, lambda: self.read_job() == expected, timeout=60)
         except Failed:
             raise Failed(f"{what}: test.txt holds {self.read_job()!r}, not {expected!r}")
 
@@ -349,7 +348,7 @@ def run(lesson, pictures):
     for column, value in enumerate(["30", "40", "50", "20", "3"]):
         lesson.edit(at().hole1(column), ["BackSpace", value])
     lesson.press("OK")
-    wait_for("the hole drawn on the work area", lambda: w.pixel(*corner) != before, timeout=20)
+    wait_for("the hole drawn on the work area", lambda: w.pixel(*corner) != before, timeout=60)
     outside = at().plate_mm(10 + 30 - 3, 20 + 40 + 10)  # left of the hole, on the work area
     if w.pixel(*outside) != before:
         raise Failed(f"the work area left of the hole is {w.pixel(*outside)}, not {before}")
@@ -379,12 +378,12 @@ def run(lesson, pictures):
 
     step("A letter in an origin edit: the error box at once; Continue; the letter stays")
     lesson.edit(at().yorigin(), ["a"])
-    box = wait_for("the error box (a window \"perciva\")", lambda: w.window("perciva"), timeout=30)
+    box = wait_for("the error box (a window \"perciva\")", lambda: w.window("perciva"), timeout=60)
     print(f"  error box \"perciva\" at {box[1]}", flush=True)
     time.sleep(0.5)
     w.shoot(os.path.join(pictures, "wine-errorbox.png"), box[1])
     w.key("Return")  # Continue is the box's default button
-    wait_for("the error box closing", lambda: not w.window("perciva"), timeout=30)
+    wait_for("the error box closing", lambda: not w.window("perciva"), timeout=60)
     lesson.expect_alive()
     # The edit holds "20a": Backspace takes the letter away and leaves 20.
     lesson.edit(at().yorigin(), ["BackSpace"])
