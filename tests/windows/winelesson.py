@@ -318,10 +318,22 @@ class Lesson:
     def read_job(self):
         return open(self.job, "rb").read() if os.path.exists(self.job) else None
 
-    def expect_job(self, values, what):
+    def job_version(self):
+        """Tells one writing of test.txt from the next (SAVE replaces the file)."""
+        try:
+            st = os.stat(self.job)
+            return (st.st_ino, st.st_mtime_ns, st.st_size)
+        except FileNotFoundError:
+            return None
+
+    def save(self, values, what):
+        """SAVE, then test.txt written anew holds exactly these lines."""
+        old = self.job_version()
+        self.press("SAVE")
         expected = job_bytes(values)
         try:
-            wait_for(what, lambda: self.read_job() == expected, timeout=60)
+            wait_for(what, lambda: self.job_version() != old and self.read_job() == expected,
+                     timeout=60)
         except Failed:
             raise Failed(f"{what}: test.txt holds {self.read_job()!r}, not {expected!r}")
 
@@ -354,9 +366,8 @@ def run(lesson, pictures):
         raise Failed(f"the work area left of the hole is {w.pixel(*outside)}, not {before}")
 
     step("SAVE writes test.txt in the working folder, with CR LF line ends")
-    lesson.press("SAVE")
-    lesson.expect_job(["10", "20", "5", "30", "40", "8", "60", "40", "10", "20", "0", "..."],
-                      "SAVE of hole 1")
+    lesson.save(["10", "20", "5", "30", "40", "8", "60", "40", "10", "20", "0", "..."],
+                "SAVE of hole 1")
     program_folder = os.path.dirname(lesson.program)
     if os.path.exists(os.path.join(program_folder, "test.txt")):
         raise Failed("SAVE wrote test.txt beside the program, not in the working folder")
@@ -370,11 +381,8 @@ def run(lesson, pictures):
     lesson.edit(at().hole1(2), ["BackSpace", "7"])
     lesson.edit(at().zedit(), ["BackSpace", "9"])
     lesson.press("LOAD")
-    time.sleep(1.0)
-    os.remove(lesson.job)
-    lesson.press("SAVE")
-    lesson.expect_job(["10", "20", "5", "30", "40", "8", "60", "40", "10", "20", "0", "..."],
-                      "SAVE after LOAD")
+    lesson.save(["10", "20", "5", "30", "40", "8", "60", "40", "10", "20", "0", "..."],
+                "SAVE after LOAD")
 
     step("A letter in an origin edit: the error box at once; Continue; the letter stays")
     lesson.edit(at().yorigin(), ["a"])
@@ -388,10 +396,8 @@ def run(lesson, pictures):
     # The edit holds "20a": Backspace takes the letter away and leaves 20.
     lesson.edit(at().yorigin(), ["BackSpace"])
     lesson.edit(at().xorigin(), ["BackSpace", "2"])
-    os.remove(lesson.job)
-    lesson.press("SAVE")
-    lesson.expect_job(["12", "20", "5", "30", "40", "8", "62", "40", "12", "20", "0", "..."],
-                      "SAVE after the letter was rubbed out")
+    lesson.save(["12", "20", "5", "30", "40", "8", "62", "40", "12", "20", "0", "..."],
+                "SAVE after the letter was rubbed out")
     if w.window("perciva"):
         raise Failed("an error box is open after the letter was rubbed out")
 
