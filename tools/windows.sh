@@ -61,6 +61,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# wine and the cache need a home folder, which a bare CI environment may not name.
+export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 cache=${PERCIVA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/perciva-windows}
 qt=$cache/qt$QT_VERSION-mingw-w64-x86_64/qt-mingw
 toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake

@@ -262,6 +262,19 @@ def unpack(zip_path, folder):
     for licence in ("LGPL-3.0.txt", "GPL-3.0.txt", "Qt-copyright.txt", "README.txt"):
         if f"licenses/{licence}" not in files:
             raise Failed(f"the zip lacks licenses/{licence}")
+    # A GUI program: Windows opens no console window for it (the PE
+    # header's subsystem 2, not 3).
+    exe = open(os.path.join(base, "perciva.exe"), "rb").read()
+    pe = struct.unpack_from("<I", exe, 0x3C)[0]
+    if exe[pe:pe + 4] != b"PE\0\0":
+        raise Failed("perciva.exe is no Windows program")
+    subsystem = struct.unpack_from("<H", exe, pe + 24 + 68)[0]
+    if subsystem != 2:
+        raise Failed(f"perciva.exe is for subsystem {subsystem}, not a GUI program (2)")
+    # perciva-reduced-VERSION-windows-x64.zip
+    version = os.path.basename(zip_path).split("-")[2].encode("utf-16-le")
+    if "FileVersion".encode("utf-16-le") + b"\0\0" not in exe or version not in exe:
+        raise Failed("perciva.exe has no version in its resources")
     readme = open(os.path.join(base, "README.txt"), "rb").read()
     if b"\r\n" not in readme or b"\n" in readme.replace(b"\r\n", b""):
         raise Failed("README.txt should have Windows line ends throughout")
