@@ -48,7 +48,7 @@ sudo=""
 
 packages=(
   g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-  dpkg-dev librsvg2-bin python3 zip unzip
+  dpkg-dev librsvg2-bin icoutils python3 zip unzip
   wine wine64 fonts-wine xvfb xauth python3-xlib
 )
 missing=()
