@@ -46,20 +46,7 @@ took() {
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(
-  g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-  dpkg-dev librsvg2-bin icoutils python3 zip unzip
-  wine wine64 fonts-wine xvfb xauth python3-xlib
-)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "== installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash tools/setup.sh windows
 
 # wine and the cache need a home folder, which a bare CI environment may not name.
 export HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
