@@ -2,7 +2,7 @@
 # Makes the reduced edition's Windows program on Debian 12 and tests it under
 # wine:
 #     bash tools/windows.sh [--qt-cache FILE] [--no-test]
-# 1. installs, with apt-get, what it needs (MinGW-w64 with POSIX threads,
+# 1. installs, with apt-get, what it needs (tools/setup.sh windows: MinGW-w64,
 #    CMake, Ninja, the host's Qt tools, wine, fonts, Xvfb, zip);
 # 2. makes Qt 6 for Windows into a cache folder outside the build tree
 #    ($PERCIVA_WINDOWS_CACHE, by default ~/.cache/perciva-windows): from
