@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Set up, build both editions and run every test, then the same tests built
-# with the sanitizers, then every fuzz target briefly. No display is needed:
-# widget tests use Qt's offscreen platform, the real-window test Xvfb.
+# with the sanitizers, then every fuzz target briefly, the package checks,
+# and last the reduced edition's Windows program under wine. No display is
+# needed: widget tests use Qt's offscreen platform, the real-window tests Xvfb.
 # The last lines name every stage that failed and the tests that failed in
-# it, so that the end of a long log says what went wrong.
+# it, and every stage that was skipped and why, so that the end of a long log
+# says what went wrong.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
