@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,8 +20,9 @@ namespace {
 
 [[noreturn]] void fail(const char *what, const QString &path, const QString &reason)
 {
+    // The path as the system writes it (backslashes on Windows).
     throw FileError(QStringLiteral("%1 \"%2\": %3")
-                        .arg(QLatin1String(what), path, reason)
+                        .arg(QLatin1String(what), QDir::toNativeSeparators(path), reason)
                         .toStdString());
 }
 

@@ -7,6 +7,7 @@
 #include "reducedjob.h"
 #include "textlines.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -31,10 +32,11 @@ QString fileName()
     return QString::fromLatin1(kReducedJobFile);
 }
 
-// The file as the status line names it: its whole path.
+// The file as the status line names it: its whole path, written as the
+// system writes paths (C:\Users\anna\test.txt on Windows).
 QString filePath()
 {
-    return QFileInfo(fileName()).absoluteFilePath();
+    return QDir::toNativeSeparators(QFileInfo(fileName()).absoluteFilePath());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the guide's and the README's pictures anew: runs the lesson
-# (tests/lesson/lesson.py) on a build of each edition and copies what it
-# took into docs/guide/.
+# (tests/lesson/lesson.py) on a build of each edition, and on the reduced
+# edition's Windows program under wine (tools/windows.sh), and copies what
+# they took into docs/guide/.
 #     bash tools/lesson-pictures.sh [FULL_BUILD] [REDUCED_BUILD]
 # (defaults build/test-full and build/test-reduced, built first).
 set -euo pipefail
@@ -16,5 +17,12 @@ for build in "$full" "$reduced"; do
   xvfb-run -a -s "-screen 0 2200x1000x24" dbus-run-session -- \
     /usr/bin/python3 tests/lesson/lesson.py "$build/perciva" "$work" "$edition"
 done
+# The reduced edition's picture is of its Windows program, under wine
+# (tools/windows.sh runs the lesson on it).
+qt_cache=../shared/toolchains/qt6.4.2-mingw-w64-x86_64.tar.gz
+windows=()
+[ -f "$qt_cache" ] && windows=(--qt-cache "$qt_cache")
+bash tools/windows.sh "${windows[@]}" >/dev/null
+cp build/windows/lesson-pictures/reduced.png "$work/"
 cp "$work"/*.png docs/guide/
 /usr/bin/python3 tests/lesson/pictures.py docs/guide README.md

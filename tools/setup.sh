@@ -3,8 +3,11 @@
 #   bash tools/setup.sh run     building and starting perciva (tools/run.sh)
 #   bash tools/setup.sh test    that and the test tools (tools/test.sh; also
 #                               with no argument)
+#   bash tools/setup.sh windows the Windows tools (tools/windows.sh): the
+#                               cross compiler, the host's Qt tools, wine
 #   bash tools/setup.sh check   fails if the run set, installed on a machine
 #                               that has nothing yet, would bring a test tool
+#                               or a Windows tool
 # Runs as root, or through sudo.
 set -euo pipefail
 
@@ -25,6 +28,15 @@ test_packages=(
   fonts-noto-core
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   g++-mingw-w64-x86-64
+)
+
+# What tools/windows.sh uses to make the reduced edition's Windows program
+# (Qt for Windows from Debian's source package, the icon, the zip) and to
+# run it under wine in Xvfb.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev libgl-dev
+  dpkg-dev librsvg2-bin icoutils zip unzip
+  wine wine64 fonts-wine xvfb xauth python3-xlib
 )
 
 sudo=""
@@ -48,6 +60,7 @@ bare_install() {
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
   check)
     read_package_lists
     installs=$(bare_install "${run_packages[@]}") ||
@@ -55,14 +68,16 @@ case "${1:-test}" in
     for p in "${run_packages[@]}"; do
       grep -qx "$p" <<<"$installs" || { echo "setup check: apt-get would not install $p" >&2; exit 1; }
     done
-    tools=$(grep -Fx -f <(printf '%s\n' "${test_packages[@]}") <<<"$installs" || true)
+    # The Windows tools that are no build tool of the run set too.
+    windows_only=$(printf '%s\n' "${windows_packages[@]}" | grep -Fvx -f <(printf '%s\n' "${run_packages[@]}") || true)
+    tools=$(grep -Fx -f <(printf '%s\n' "${test_packages[@]}" $windows_only) <<<"$installs" || true)
     if [ -n "$tools" ]; then
-      echo "setup check FAILED: the run set installs test tools:" $tools >&2
+      echo "setup check FAILED: the run set installs test or Windows tools:" $tools >&2
       exit 1
     fi
-    echo "setup check: the run set and all it depends on ($(wc -l <<<"$installs") packages) hold none of the test tools"
+    echo "setup check: the run set and all it depends on ($(wc -l <<<"$installs") packages) hold none of the test or Windows tools"
     exit 0 ;;
-  *) echo "usage: tools/setup.sh [run|test|check]" >&2; exit 2 ;;
+  *) echo "usage: tools/setup.sh [run|test|windows|check]" >&2; exit 2 ;;
 esac
 
 missing=()

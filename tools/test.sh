@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Set up, build both editions and run every test, then the same tests built
-# with the sanitizers, then every fuzz target briefly. No display is needed:
-# widget tests use Qt's offscreen platform, the real-window test Xvfb.
+# with the sanitizers, then every fuzz target briefly, the package checks,
+# and last the reduced edition's Windows program under wine. No display is
+# needed: widget tests use Qt's offscreen platform, the real-window tests Xvfb.
 # The last lines name every stage that failed and the tests that failed in
-# it, so that the end of a long log says what went wrong.
+# it, and every stage that was skipped and why, so that the end of a long log
+# says what went wrong.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
@@ -52,10 +54,42 @@ bash tools/sanitize.sh ||                            # the same tests under ASan
 bash tools/fuzz 5 || failed+=("fuzzing")             # every fuzz target for a few seconds
 echo "== installation and Debian package"
 bash tools/package-check.sh build/test-full || failed+=("installation and Debian package")
+# The reduced edition's Windows program, built against Qt for Windows and run
+# under wine. Qt for Windows comes from the packed cache beside the
+# repository where there is one (CI has it), else it is made from Debian's
+# source package (about 40 minutes, once: it is kept in a cache folder).
+echo "== Windows edition under wine"
+skipped=()
+qt_cache=../shared/toolchains/qt6.4.2-mingw-w64-x86_64.tar.gz
+windows=()
+if [ -f "$qt_cache" ]; then
+  windows=(--qt-cache "$qt_cache")
+else
+  echo "(no $qt_cache: Qt for Windows is made from Debian's source package unless it is in the cache folder)"
+fi
+mkdir -p build
+status=0
+bash tools/windows.sh "${windows[@]}" 2>&1 | tee build/windows.log || status=${PIPESTATUS[0]}
+case $status in
+  0) ;;
+  77) skipped+=("Windows edition under wine: $(grep -m1 '^skipped:' build/windows.log | cut -d' ' -f2-)") ;;
+  *) failed+=("Windows edition under wine") ;;
+esac
 
-if [ ${#failed[@]} -eq 0 ]; then
+if [ ${#failed[@]} -eq 0 ] && [ ${#skipped[@]} -eq 0 ]; then
   echo "== every stage passed"
   exit 0
+fi
+if [ ${#failed[@]} -eq 0 ]; then
+  # A skipped stage is not a passed one: say which, and why.
+  echo "== skipped (not passed):"
+  printf '   %s\n' "${skipped[@]}"
+  echo "== every other stage passed"
+  exit 0
+fi
+if [ ${#skipped[@]} -gt 0 ]; then
+  echo "== skipped (not passed):"
+  printf '   %s\n' "${skipped[@]}"
 fi
 for build in "${builds[@]}"; do
   failure_ends "$build"

@@ -26,8 +26,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from session import (Atspi, Failed, Session, X, expect_reading, walk, wait_for,  # noqa: E402
                      xtest)
 
-# The pictures the lesson takes (both editions); the guide and the README
-# show only these (pictures.py checks it).
+# The pictures the lesson takes (the full edition; "reduced" is the Windows
+# program's, taken by the same lesson under wine, tests/windows/); the guide
+# and the README show only these (pictures.py checks it).
 LESSON_PICTURES = ["slicer", "portsettings", "control", "waiting", "log", "errorbox",
                    "simulator-jog", "simulator-job", "reduced"]
 
@@ -529,7 +530,6 @@ def reduced_lesson(s, folder):
     expected = b"".join(v + b"\r\n" for v in b"10 20 5 30 40 8 60 40 10 20 0 ...".split())
     wait_for("test.txt written", lambda: os.path.exists(job) and open(job, "rb").read() == expected)
     s.expect_status(f"Saved {job}")
-    s.shoot("reduced")
     step("Any text goes into the edits; LOAD puts the saved values back")
     s.enter("Hole 1 X (mm)", "abc")
     s.press("LOAD")
