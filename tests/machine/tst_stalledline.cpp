@@ -59,11 +59,14 @@ struct Job {
     }
 };
 
+// EXECUTE, sending the file also when it is no job.
 void execute(Program &p, const QString &path)
 {
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
     p.dialogs.fileAnswers.push_back(path);
+    p.dialogs.questionAnswers = {true};
     click(p.f.ToggleBox1);
+    p.dialogs.questionAnswers.clear();
 }
 
 // The machine reads what comes, on a thread of its own, while the program is
