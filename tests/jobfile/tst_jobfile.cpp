@@ -410,7 +410,8 @@ void JobFileTest::saveSaysWhatItDid()
     Program p;
     TFrame2 &f = p.f;
     f.PageControl1->setCurrentWidget(f.TabSheet1);
-    save(p, std::nullopt, std::nullopt);
+    p.dialogs.folderAnswers.push_back(std::nullopt);
+    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
     QCOMPARE(statusHeard(f), QStringLiteral("Nothing saved: no folder chosen"));
 
     typeWorkedExample(p);
@@ -427,19 +428,20 @@ void JobFileTest::saveSaysWhatItDid()
              qPrintable(statusHeard(f)));
 
     // Hole 1 (X 30) typed 1000 mm wide, OK not pressed: saved as typed, and
-    // the status line tells that it runs past the 270 mm of the work area.
+    // the status line tells that it runs past the 260 mm of the work area
+    // (origin X 10).
     typeInto(f.xtroufin, QStringLiteral("1000"));
     const QString wide = dir.filePath("wide.tavex");
     save(p, dir.path(), QStringLiteral("wide"));
     QCOMPARE(statusHeard(f), "Saved " + wide
-                                 + " \u2014 hole 1 runs 760 mm past the work area: press OK to fit it");
+                                 + " \u2014 hole 1 runs 770 mm past the work area: press OK to fit it");
     QCOMPARE(readBytes(wide).split('\n')[8], QByteArray("1030"));
     // The circle too (X 100).
     typeInto(f.xtroufin2, QStringLiteral("200"));
     save(p, dir.path(), QStringLiteral("wide"));
     QCOMPARE(statusHeard(f), "Saved " + wide
-                                 + " (replaced the file that was there) \u2014 hole 1 runs 760 mm past the "
-                                   "work area, the circle runs 30 mm past the work area: press OK to fit them");
+                                 + " (replaced the file that was there) \u2014 hole 1 runs 770 mm past the "
+                                   "work area, the circle runs 40 mm past the work area: press OK to fit them");
     QTest::mouseClick(f.ok, Qt::LeftButton);
     save(p, dir.path(), QStringLiteral("wide"));
     QCOMPARE(statusHeard(f), "Saved " + wide + " (replaced the file that was there)");

@@ -225,8 +225,7 @@ void ControlPanelTest::nothingSentSaysWhy_data()
     QTest::newRow("connected, up at 0") << "connected" << "Button6" << atEdge << QByteArray();
     QTest::newRow("never connected, jog") << "never" << "Button7" << notConnected << QByteArray();
     QTest::newRow("never connected, left at 0") << "never" << "Button5" << atEdgeNotConnected << QByteArray();
-    QTest::newRow("after DISCONNECT, up at 0") << "disconnected" << "Button6" << atEdgeNotConnected
-                                               << QByteArray();
+    QTest::newRow("open failed, up at 0") << "failed" << "Button6" << atEdgeNotConnected << QByteArray();
     QTest::newRow("open failed, jog") << "failed" << "Button4" << notConnected << QByteArray();
     QTest::newRow("open failed, START") << "failed" << "Button9" << notConnected << QByteArray();
     QTest::newRow("after DISCONNECT, START") << "disconnected" << "Button9" << notConnected << QByteArray();
