@@ -128,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (plateInFile) {
         // The origin edits read what LOAD writes into them, the plate Z edit
         // is read by the next SAVE: whole numbers all three.
-        FUZZ_CHECK(isNumber(screen.originX) && isNumber(screen.originY) && isNumber(screen.plateZ));
+        FUZZ_CHECK(fuzz::isNumber(screen.originX) && fuzz::isNumber(screen.originY)
+                   && fuzz::isNumber(screen.plateZ));
         FUZZ_CHECK(screen.originX == job.plate.originX);
         FUZZ_CHECK(screen.originY == job.plate.originY);
         FUZZ_CHECK(screen.plateZ == job.plate.plateZ);
