@@ -214,6 +214,11 @@ void StalledLineTest::executeStopsWhereTheLineStopped()
                                  .arg(job.lines.size() - whole)
                                  .arg(job.lines.size());
     QCOMPARE(logText(p), expected);
+    // After Continue the status line still says how far it went.
+    QCOMPARE(statusHeard(p.f), QStringLiteral("Stopped: %1 of %2 lines of %3 sent (not a job file)")
+                                   .arg(whole)
+                                   .arg(job.lines.size())
+                                   .arg(job.path));
     reconnectsAfterwards(p);
 }
 
