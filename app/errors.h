@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace perciva {
 
@@ -14,16 +15,32 @@ namespace perciva {
 // Its message is kept whole (what() would stop at a NUL byte that a line of
 // a binary file may carry).
 struct Error : std::runtime_error {
-    explicit Error(const std::string &text) : std::runtime_error(text), message(text) {}
+    explicit Error(const std::string &text, std::string statusText = {})
+        : std::runtime_error(text), message(text), status(std::move(statusText)) {}
     std::string message;
+    // What the status line says of it after the words of the action it
+    // stopped ("Nothing saved: ..."); empty for the message's first line.
+    std::string status;
+    // The status says all by itself (what was done before the error, say),
+    // without the action's words.
+    bool statusIsWhole = false;
 };
 
 // A text that the whole-number reading refuses. The message quotes a long
-// text shortened; offendingText keeps it whole.
+// text shortened; offendingText keeps it whole. Read from an edit, the error
+// names the edit as the user sees it ("Hole 1, X2 (mm)") and what it wants.
 struct ConversionError : Error {
     explicit ConversionError(const std::string &text)
-        : Error(quotedText(text) + " is an invalid integer"), offendingText(text) {}
+        : Error(quotedText(text) + " is not a whole number"), offendingText(text) {}
+    ConversionError(const std::string &text, const std::string &fieldName)
+        : Error(text.empty() ? fieldName + " is empty: a whole number of millimetres is wanted"
+                             : fieldName + ": " + quotedText(text)
+                                   + " is not a whole number of millimetres",
+                text.empty() ? fieldName + " is empty"
+                             : fieldName + " " + quotedText(text) + " is not a whole number"),
+          offendingText(text), field(fieldName) {}
     std::string offendingText;
+    std::string field; // empty when the text came from elsewhere (a line of a file)
 };
 
 // A job that SAVE refuses because LOAD could not read it back as it stands

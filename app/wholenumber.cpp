@@ -76,6 +76,13 @@ std::int32_t strToInt(std::string_view text)
     throw ConversionError(std::string(text));
 }
 
+std::int32_t strToInt(std::string_view text, const std::string &fieldName)
+{
+    if (auto value = parseWholeNumber(text))
+        return *value;
+    throw ConversionError(std::string(text), fieldName);
+}
+
 std::string intToStr(std::int64_t value)
 {
     return std::to_string(value);

@@ -17,6 +17,9 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text);
 
 // As parseWholeNumber, but a refused text throws ConversionError naming it.
 std::int32_t strToInt(std::string_view text);
+// The same for the text of a field the user typed into, named as the window
+// shows it ("Hole 1, X2 (mm)"): the error names the field.
+std::int32_t strToInt(std::string_view text, const std::string &fieldName);
 
 // Plain decimal text: optional '-', digits, no leading zeros, no blanks.
 std::string intToStr(std::int64_t value);

@@ -290,6 +290,7 @@ void BM_Execute(benchmark::State &state)
 
         drain.expect(wire);
         p.dialogs.fileAnswers.push_back(path);
+        p.dialogs.questionAnswers = {true}; // a file of that size is no job
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(f.ToggleBox1, Qt::LeftButton);
         if (!runLoopUntil([&] { return drain.complete(); }, 900000)) {

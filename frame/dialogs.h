@@ -32,6 +32,9 @@ public:
     virtual std::optional<SerialSettings> portSettings(const SerialSettings &current) = 0;
     // The error box: title, message, Continue or Abort.
     virtual ErrorChoice errorBox(const QString &title, const QString &message) = 0;
+    // A question with two answers, the second the default (Return and Escape
+    // give it): true for the first.
+    virtual bool question(const QString &text, const QString &yes, const QString &no) = 0;
 };
 
 // The dialogs of Qt, parented to a window set after construction. The port
@@ -56,6 +59,7 @@ public:
     std::optional<QString> selectDirectory() override;
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
     ErrorChoice errorBox(const QString &title, const QString &message) override;
+    bool question(const QString &text, const QString &yes, const QString &no) override;
 
     // Qt's non-native file dialogs; for tests that drive the real widgets.
     void setNativeFileDialogs(bool native) { native_ = native; }

@@ -7,6 +7,7 @@
 #include "slotguard.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -32,14 +33,27 @@ public:
     // The status line that a screen reader speaks when its text changes, and
     // a short word there of what an action did ("2 holes fitted"). The same
     // word twice is spoken twice.
+    //
+    // It always tells what the last action did: a button's action that says
+    // nothing clears it, and an action stopped by an error says so there with
+    // the words given for its control ("Nothing saved: ..."; by default
+    // "<caption> stopped: ..."), whatever the handlers had said before.
     void setStatusLine(QLabel *line) { statusLine_ = line; }
     QLabel *statusLine() const { return statusLine_; }
     void announce(const QString &text);
+    // The words the status line starts with when the action of `control`
+    // stops at an error.
+    void setFailureWords(const QObject *control, const QString &words);
+
+    // The name of an edit as a message gives it, as the window shows it:
+    // "Hole 1, X2 (mm)", "Origin X (mm)", "Plate Z (mm)".
+    static QString fieldName(const QLineEdit *edit);
 
     // What "Abort" in the error box does; by default the program ends at once.
     void setAbortAction(std::function<void()> action) { abort_ = std::move(action); }
 
-    // The whole-number reading of an edit's text; a refused text throws.
+    // The whole-number reading of an edit's text; a refused text throws,
+    // naming the edit (fieldName).
     static std::int32_t readInt(const QLineEdit *edit);
 
     // Writes that run the control's change handler when the value really
@@ -76,9 +90,13 @@ public:
     {
         auto *frame = static_cast<Frame *>(this);
         connect(control, signal, this, [frame, control, handler] {
-            frame->guard_.run([&] { (frame->*handler)(control); });
+            frame->runAction(control, [&] { (frame->*handler)(control); });
         });
     }
+
+    // Run a handler of `control` through the guard as one action of the
+    // user's (see setStatusLine).
+    void runAction(QObject *control, const std::function<void()> &handler);
 
 private:
     class FocusReturn {
@@ -92,12 +110,16 @@ private:
     };
 
     void report(std::exception_ptr error);
+    QString failureWords(const QObject *control) const;
 
     Dialogs &dialogs_;
     SlotGuard guard_;
     std::function<void()> abort_;
     bool abandonWaits_ = false;
     QLabel *statusLine_ = nullptr;
+    QObject *action_ = nullptr;    // the control whose action runs at this loop level
+    quint64 announcements_ = 0;    // how many times the status line was set
+    QHash<const QObject *, QString> failureWords_;
 };
 
 } // namespace perciva

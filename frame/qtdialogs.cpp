@@ -113,4 +113,16 @@ ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
     return box.clickedButton() == cont ? ErrorChoice::Continue : ErrorChoice::Abort;
 }
 
+bool QtDialogs::question(const QString &text, const QString &yes, const QString &no)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::NoButton, parent_);
+    QPushButton *accept = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton *refuse = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(refuse);
+    box.setEscapeButton(refuse);
+    box.exec();
+    return box.clickedButton() == accept;
+}
+
 } // namespace perciva

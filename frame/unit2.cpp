@@ -287,6 +287,10 @@ void TFrame2::wireEvents()
     wire(RadioButton6, &QRadioButton::toggled, &TFrame2::RadioButton6Change);
     wire(Button9, &QPushButton::clicked, &TFrame2::Button9Click);
     wire(stopwaiting, &QPushButton::clicked, &TFrame2::stopwaitingClick);
+    // What the status line says of an action stopped by an error.
+    setFailureWords(SpeedButton2, QStringLiteral("Nothing saved"));
+    setFailureWords(SpeedButton3, QStringLiteral("LOAD stopped"));
+    setFailureWords(ToggleBox1, QStringLiteral("Nothing sent"));
 }
 
 SlotControls TFrame2::slotCircle() const

@@ -27,6 +27,11 @@ class QToolButton;
 
 namespace perciva {
 
+namespace jobfile {
+class FullJobReader;
+struct JobCheck;
+}
+
 class TLazSerial;
 class KeyboardPick;
 
@@ -137,6 +142,8 @@ public:
     // Job files (jobfile/).
     void savefile(QObject *sender);
     void readfile(QObject *sender);
+    // LOAD's steps, from the file read whole.
+    void applyJob(jobfile::FullJobReader &reader, QObject *sender, const QString &chosen);
 
     // Machine link (machine/).
     void close(QObject *sender);
@@ -150,6 +157,8 @@ public:
     void ToggleBox2Change(QObject *sender);
     void clearcanva(QObject *sender);
     void ToggleBox1Click(QObject *sender);
+    // EXECUTE's question before it sends a file that is not a job.
+    bool sendAnyway(const QString &chosen, const jobfile::JobCheck &check);
     void ToggleBox1Change(QObject *sender);
     void RadioButton6Change(QObject *sender);
     void Button9Click(QObject *sender);

@@ -3,6 +3,7 @@
 #include "jobrecords.h"
 #include "wholenumber.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace perciva::jobfile {
@@ -12,21 +13,32 @@ namespace {
 constexpr int kRecordLines = 13; // of a hole record, and of a slot that is not open
 constexpr int kRecordStart[] = {1, 15, 29};
 
+std::string_view fieldRow(std::string_view name)
+{
+    return name == kHoleNames[0] ? kSlotFieldNames[0]
+         : name == kHoleNames[1] ? kSlotFieldNames[1]
+                                 : kSlotFieldNames[2];
+}
+
 // The lines every record starts with: the plate values, X, Y, the depth line.
 std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues &slot,
                                      std::string_view name)
 {
     return {plate.originX, plate.originY, plate.plateZ, intToStr(plate.farX),
             intToStr(plate.farY), slot.x, slot.y,
-            sumLine(plate.plateZ, slot.z, {name, "plate Z + Z"})};
+            sumLine(plate.plateZ, slot.z,
+                    {name, "plate Z + Z", std::string(kPlateZField), slotFieldName(fieldRow(name), "Z")})};
 }
 
 // Far corner and return corner, converted in line order: X and X2, then Y
 // and Y2. A far corner beyond 32 bits is refused as its line comes.
 void appendCorners(std::vector<std::string> &lines, const SlotValues &slot, std::string_view name)
 {
-    CornerLines x = cornerLines(slot.x, slot.x2, {name, "X + X2"});
-    CornerLines y = cornerLines(slot.y, slot.y2, {name, "Y + Y2"});
+    const std::string_view row = fieldRow(name);
+    CornerLines x = cornerLines(slot.x, slot.x2,
+                                {name, "X + X2", slotFieldName(row, "X"), slotFieldName(row, "X2")});
+    CornerLines y = cornerLines(slot.y, slot.y2,
+                                {name, "Y + Y2", slotFieldName(row, "Y"), slotFieldName(row, "Y2")});
     lines.push_back(std::move(x.far));
     lines.push_back(std::move(y.far));
     lines.push_back(std::move(x.back));
@@ -36,9 +48,12 @@ void appendCorners(std::vector<std::string> &lines, const SlotValues &slot, std:
 
 // The texts a record copies must read back as themselves. Checked once the
 // record's numbers are read, so that a text that is no number is refused as
-// such first.
+// such first. LOAD writes the origin texts back into the origin edits, whose
+// change handlers read them as whole numbers.
 void checkCopiedTexts(const PlateValues &plate, const SlotValues &slot, std::string_view name)
 {
+    checkCopiedNumber(plate.originX, std::string(kOriginXField));
+    checkCopiedNumber(plate.originY, std::string(kOriginYField));
     const std::pair<const std::string &, std::string_view> copied[] = {
         {plate.originX, "origin X"}, {plate.originY, "origin Y"}, {plate.plateZ, "plate Z"},
         {slot.x, "X"}, {slot.y, "Y"}};
@@ -127,6 +142,27 @@ std::vector<std::string> fullJobLines(const FullJob &job)
     }
     lines.emplace_back(kEndMarker);
     return lines;
+}
+
+std::vector<std::string> workAreaOverruns(const FullJob &job, std::int64_t widthMm,
+                                          std::int64_t heightMm)
+{
+    std::vector<std::string> overruns;
+    const std::pair<const std::optional<SlotValues> &, std::string_view> slots[] = {
+        {job.hole1, kHoleNames[0]}, {job.hole2, kHoleNames[1]}, {job.circle, kCircleName}};
+    for (const auto &[slot, name] : slots) {
+        if (!slot)
+            continue;
+        const std::int64_t pastX =
+            std::int64_t{strToInt(slot->x)} + strToInt(slot->x2) - widthMm;
+        const std::int64_t pastY =
+            std::int64_t{strToInt(slot->y)} + strToInt(slot->y2) - heightMm;
+        const std::int64_t past = std::max(pastX, pastY);
+        if (past > 0)
+            overruns.push_back(std::string(name) + " runs " + intToStr(past)
+                               + " mm past the work area");
+    }
+    return overruns;
 }
 
 FullJobReader::FullJobReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}

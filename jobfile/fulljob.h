@@ -53,6 +53,14 @@ std::vector<std::string> closedRecord();
 // All 42 or 44 lines, records in file order.
 std::vector<std::string> fullJobLines(const FullJob &job);
 
+// What SAVE tells of a job that does not fit the work area the window shows
+// (widthMm x heightMm), as OK would fit it: for each open slot, in file order,
+// that runs past the work area's far edge, "hole 1 runs 730 mm past the work
+// area" (by the larger of its overruns along X and Y). The job's numbers
+// must be whole numbers (fullJobLines has read them).
+std::vector<std::string> workAreaOverruns(const FullJob &job, std::int64_t widthMm,
+                                          std::int64_t heightMm);
+
 // What LOAD writes into the frame.
 enum class Target {
     OriginX, // text of xorigin

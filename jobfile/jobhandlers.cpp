@@ -4,6 +4,7 @@
 
 #include "unit2.h"
 
+#include "errors.h"
 #include "fulljob.h"
 #include "jobio.h"
 #include "jobrecords.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStringList>
 
 namespace perciva {
 
@@ -112,6 +114,22 @@ void applyLoadStep(TFrame2 &f, const LoadStep &step)
     }
 }
 
+// What the status line adds to "Saved <path>" of a job that does not fit
+// the work area on screen: SAVE writes the edits as they stand.
+QString overrunWords(const TFrame2 &f, const FullJob &job)
+{
+    const std::vector<std::string> overruns =
+        workAreaOverruns(job, f.Shape1->width() / 2, f.Shape1->height() / 2);
+    if (overruns.empty())
+        return {};
+    QStringList parts;
+    for (const std::string &overrun : overruns)
+        parts << qText(overrun);
+    return QStringLiteral(" \u2014 ") + parts.join(QStringLiteral(", "))
+         + (overruns.size() == 1 ? QStringLiteral(": press OK to fit it")
+                                 : QStringLiteral(": press OK to fit them"));
+}
+
 } // namespace
 
 void TFrame2::savefile(QObject *)
@@ -119,27 +137,51 @@ void TFrame2::savefile(QObject *)
     removeSpacesFromEdits(*this);
     // Every conversion happens here, before any dialog: a refused value
     // stops SAVE with nothing asked and nothing written.
-    const std::string bytes = joinLines(fullJobLines(jobOnScreen(*this)), kFullLineEnd);
-    if (const std::optional<QString> path = askSavePath(*this)) {
-        writeJobFile(*path, bytes);
-        announce(QStringLiteral("Saved ") + *path);
+    const FullJob job = jobOnScreen(*this);
+    const std::string bytes = joinLines(fullJobLines(job), kFullLineEnd);
+    const std::optional<QString> path = askSavePath(*this);
+    if (!path) {
+        announce(QStringLiteral("Nothing saved: no folder chosen"));
+        return;
     }
+    const bool replaced = writeJobFile(*path, bytes);
+    announce(QStringLiteral("Saved ") + *path
+             + (replaced ? QStringLiteral(" (replaced the file that was there)") : QString())
+             + overrunWords(*this, job));
 }
 
 void TFrame2::readfile(QObject *sender)
 {
     const std::optional<QString> chosen =
         modal([&] { return dialogs().openFile(OpenDialog1.filter, OpenDialog1.fileName); });
-    if (!chosen)
+    if (!chosen) {
+        announce(QStringLiteral("Nothing loaded: no file chosen"));
         return;
+    }
     OpenDialog1.fileName = *chosen;
 
     // The file is read whole and closed before its first line is applied.
     FullJobReader reader(jobfile::splitLines(readJobFile(*chosen)));
+    // A line that is no number stops LOAD there; the status line says which.
+    const auto stoppedAt = [&](Error &e) {
+        if (e.status.empty())
+            e.status = QStringLiteral("line %1 of %2: ").arg(reader.lineNumber()).arg(*chosen).toStdString()
+                     + e.message;
+    };
+    try {
+        applyJob(reader, sender, *chosen);
+    } catch (ConversionError &e) {
+        stoppedAt(e);
+        throw;
+    }
+}
+
+void TFrame2::applyJob(FullJobReader &reader, QObject *sender, const QString &chosen)
+{
     while (const std::optional<LoadStep> step = reader.next()) {
         switch (step->kind) {
         case LoadStep::Kind::EndMarker:
-            announce(QStringLiteral("Loaded ") + *chosen);
+            announce(QStringLiteral("Loaded ") + chosen);
             return;
         case LoadStep::Kind::OpenCircle:
             openCircle();
@@ -153,7 +195,7 @@ void TFrame2::readfile(QObject *sender)
     // long) and the slots are fitted.
     Memo1->appendPlainText(qText(memoLine(reader.loadText())));
     validate(sender);
-    announce(QStringLiteral("Loaded ") + *chosen + QStringLiteral(": not a whole job file, its text is in the loaded lines"));
+    announce(QStringLiteral("Loaded ") + chosen + QStringLiteral(": not a whole job file, its text is in the loaded lines"));
 }
 
 } // namespace perciva

@@ -124,8 +124,9 @@ QByteArray readJobBytes(const QString &path)
     return bytes;
 }
 
-void writeJobFile(const QString &path, std::string_view bytes)
+bool writeJobFile(const QString &path, std::string_view bytes)
 {
+    const bool replaces = QFileInfo::exists(path);
     QSaveFile file(path);
     // The new bytes go to a temporary file beside the old one, which takes
     // its place once they are all written. Where the folder refuses that
@@ -140,10 +141,16 @@ void writeJobFile(const QString &path, std::string_view bytes)
     const bool inPlace = rewritesInPlace(file, path);
     const auto failed = [&] {
         QString reason = file.errorString();
-        if (inPlace)
-            reason += QStringLiteral(" (its folder may not be written to, so the file was rewritten in "
-                                     "place and may now be incomplete)");
-        fail("Unable to write file", path, reason);
+        if (!inPlace)
+            fail("Unable to write file", path, reason);
+        reason += QStringLiteral(" (its folder may not be written to, so the file was rewritten in "
+                                 "place and may now be incomplete)");
+        FileError error(QStringLiteral("Unable to write file \"%1\": %2").arg(path, reason).toStdString(),
+                        QStringLiteral("SAVE failed part way: \"%1\" may now be incomplete")
+                            .arg(path)
+                            .toStdString());
+        error.statusIsWhole = true;
+        throw error;
     };
     // Write the rest after a short write: the next write names the reason.
     for (std::string_view rest = bytes; !rest.empty();) {
@@ -156,6 +163,7 @@ void writeJobFile(const QString &path, std::string_view bytes)
     // (written in place, there is nothing left to keep).
     if (!file.commit())
         failed();
+    return replaces;
 }
 
 } // namespace perciva::jobfile

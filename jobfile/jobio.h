@@ -24,7 +24,8 @@ QByteArray readJobBytes(const QString &path);
 // way, a full disk) raises FileError and leaves an existing file intact.
 // Where the folder may not be written to but the file may (on Unix), the
 // file is rewritten in place instead; a write that fails there raises
-// FileError saying the file may now be incomplete.
-void writeJobFile(const QString &path, std::string_view bytes);
+// FileError saying the file may now be incomplete. Returns whether a file
+// was there before (and is now replaced).
+bool writeJobFile(const QString &path, std::string_view bytes);
 
 } // namespace perciva::jobfile

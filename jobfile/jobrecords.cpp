@@ -36,16 +36,35 @@ std::int32_t savedSum(std::int64_t a, std::int64_t b, LineName name)
     return static_cast<std::int32_t>(sum);
 }
 
+namespace {
+
+std::int32_t readText(std::string_view text, const std::string &fieldName)
+{
+    return fieldName.empty() ? strToInt(text) : strToInt(text, fieldName);
+}
+
+} // namespace
+
+std::string slotFieldName(std::string_view row, std::string_view column)
+{
+    return std::string(row) + ", " + std::string(column) + " (mm)";
+}
+
+void checkCopiedNumber(std::string_view text, const std::string &fieldName)
+{
+    strToInt(text, fieldName);
+}
+
 std::string sumLine(std::string_view a, std::string_view b, LineName name)
 {
-    const std::int64_t first = strToInt(a);
-    return intToStr(savedSum(first, strToInt(b), name));
+    const std::int64_t first = readText(a, name.first);
+    return intToStr(savedSum(first, readText(b, name.second), name));
 }
 
 CornerLines cornerLines(std::string_view a, std::string_view b, LineName name)
 {
-    const std::int64_t first = strToInt(a);
-    const std::int64_t second = strToInt(b);
+    const std::int64_t first = readText(a, name.first);
+    const std::int64_t second = readText(b, name.second);
     const std::int32_t far = savedSum(first, second, name);
     return {intToStr(far), intToStr(far - second)};
 }

@@ -26,11 +26,22 @@ std::string removeSpaces(std::string_view text);
 inline constexpr std::string_view kHoleNames[] = {"hole 1", "hole 2"};
 inline constexpr std::string_view kCircleName = "the circle";
 
+// How a message names an edit, as the window shows it: the row and the
+// column of a slot's edit ("Hole 1, X2 (mm)", "Circle, Z (mm)"), or the
+// plate's own edits.
+inline constexpr std::string_view kSlotFieldNames[] = {"Hole 1", "Hole 2", "Circle"};
+inline constexpr std::string_view kOriginXField = "Origin X (mm)";
+inline constexpr std::string_view kOriginYField = "Origin Y (mm)";
+inline constexpr std::string_view kPlateZField = "Plate Z (mm)";
+std::string slotFieldName(std::string_view row, std::string_view column);
+
 // Names a line of a record in SAVE's refusal: the slot ("hole 1") and what
-// the line holds ("X + X2", "origin X").
+// the line holds ("X + X2", "origin X"), and, for a line computed from two
+// edits, the edits the two texts come from (a refused text names its edit).
 struct LineName {
     std::string_view slot;
     std::string_view what;
+    std::string first = {}, second = {};
 };
 
 // a + b, a line that LOAD must read back: the sum of two whole numbers that
@@ -55,6 +66,11 @@ CornerLines cornerLines(std::string_view a, std::string_view b, LineName name);
 // without overflow and written as plain decimal text. A refused text throws
 // ConversionError.
 std::string differenceLine(std::string_view a, std::string_view b);
+
+// A text SAVE copies into the file that LOAD reads as a whole number (an
+// origin edit's text, which LOAD writes back into the origin edit) must be
+// one: otherwise throws ConversionError naming the edit (fieldName).
+void checkCopiedNumber(std::string_view text, const std::string &fieldName);
 
 // A text that SAVE copies into the file as it is must read back as itself:
 // neither one of the markers that LOAD acts on nor a text holding a line

@@ -3,6 +3,7 @@
 #include "unit2.h"
 
 #include "errors.h"
+#include "jobcheck.h"
 #include "jobio.h"
 #include "lazserial.h"
 #include "machinelink.h"
@@ -43,14 +44,25 @@ void TFrame2::ToggleBox1Click(QObject *)
 {
     const std::optional<QString> chosen =
         modal([&] { return dialogs().openFile(OpenDialog1.filter, OpenDialog1.fileName); });
-    if (!chosen)
+    if (!chosen) {
+        announce(QStringLiteral("Nothing sent: no file chosen"));
         return;
+    }
     OpenDialog1.fileName = *chosen;
 
     // The file's bytes as they are (the reading LOAD uses): a line goes out
     // exactly as it is stored.
     const QByteArray file = jobfile::readJobBytes(*chosen);
     const std::string_view lines(file.constData(), std::size_t(file.size()));
+
+    // The machine takes every line as a command: a file SAVE could not have
+    // written goes out only when the user says so.
+    const jobfile::JobCheck check = jobfile::checkJob(lines);
+    if (!check.isJob && !sendAnyway(*chosen, check)) {
+        announce(QStringLiteral("Nothing sent: %1 is not a job file").arg(*chosen));
+        return;
+    }
+    const QString notAJob = check.isJob ? QString() : QStringLiteral(" (not a job file)");
 
     // Without an open port nothing goes out, and the log says so.
     if (!LazCom->Active()) {
@@ -81,10 +93,31 @@ void TFrame2::ToggleBox1Click(QObject *)
         fault ? machine::linesOut(lines, std::size_t(std::max<qint64>(out, 0))) : machine::jobLineCount(lines);
     addLogLine(QString::fromStdString(machine::jobLogText(lines, sent)));
     const std::size_t total = machine::jobLineCount(lines);
-    announce(fault ? QStringLiteral("Stopped: %1 of %2 lines sent").arg(sent).arg(total)
-                   : QStringLiteral("Sent %1 lines of %2").arg(total).arg(*chosen));
-    if (fault)
-        throw SerialError(*fault);
+    if (fault) {
+        // The error box tells why; the status line what went out before.
+        SerialError error(*fault, QStringLiteral("Stopped: %1 of %2 lines of %3 sent%4")
+                                      .arg(sent)
+                                      .arg(total)
+                                      .arg(*chosen, notAJob)
+                                      .toStdString());
+        error.statusIsWhole = true;
+        throw error;
+    }
+    announce(QStringLiteral("Sent %1 lines of %2%3").arg(total).arg(*chosen, notAJob));
+}
+
+bool TFrame2::sendAnyway(const QString &chosen, const jobfile::JobCheck &check)
+{
+    const QString text =
+        QStringLiteral("\"%1\" is not a job file saved by SAVE: it has %2 %3, and %4.\n\n"
+                       "The machine takes every line it is sent as a command. Send it all the same?")
+            .arg(chosen)
+            .arg(check.lineCount)
+            .arg(check.lineCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+            .arg(QString::fromStdString(check.why));
+    return modal([&] {
+        return dialogs().question(text, QStringLiteral("Send it"), QStringLiteral("Cancel"));
+    });
 }
 
 void TFrame2::ToggleBox1Change(QObject *) {}

@@ -8,6 +8,8 @@ std::string nothingSentReason(SendOutcome outcome)
     case SendOutcome::Sent: return {};
     case SendOutcome::NotConnected: return "Not connected: nothing was sent";
     case SendOutcome::NothingToSend: return "At the edge of the plate: nothing was sent";
+    case SendOutcome::NothingToSendNotConnected:
+        return "At the edge of the plate and not connected: nothing was sent";
     }
     return {};
 }

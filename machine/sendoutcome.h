@@ -13,14 +13,17 @@ enum class SendOutcome {
     Sent,          // the bytes went to the open port
     NotConnected,  // the port is closed (never connected, a failed open, after DISCONNECT)
     NothingToSend, // a command of no tokens: a jog at the edge of the plate
+    NothingToSendNotConnected, // both: a jog at the edge with the port closed
 };
 
 // What the waiting panel shows: "Waiting for task end", and, when nothing
 // was sent, why on a second line.
 std::string waitingText(SendOutcome outcome);
 
-// Why nothing was sent, for the user: "Not connected: nothing was sent" or
-// "At the edge of the plate: nothing was sent"; empty when it was sent.
+// Why nothing was sent, for the user, every reason that holds: "Not
+// connected: nothing was sent", "At the edge of the plate: nothing was sent"
+// or "At the edge of the plate and not connected: nothing was sent"; empty
+// when it was sent.
 std::string nothingSentReason(SendOutcome outcome);
 
 // The mark that ends EXECUTE's line in the log when the port was closed.

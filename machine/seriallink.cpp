@@ -19,7 +19,7 @@ namespace machine {
 SendOutcome send(TLazSerial &port, const Tokens &tokens)
 {
     if (tokens.empty())
-        return SendOutcome::NothingToSend;
+        return port.Active() ? SendOutcome::NothingToSend : SendOutcome::NothingToSendNotConnected;
     if (!port.Active())
         return SendOutcome::NotConnected;
     port.WriteData(frameTokens(tokens));

@@ -76,6 +76,7 @@ void TFrame2::trou(QObject *)
         ok->setEnabled(true);
         del->setEnabled(true);
         typeNext(xtrou);
+        announce(QStringLiteral("Hole 1 opened"));
         return;
     }
     if (new_->y() == 80) {
@@ -89,6 +90,7 @@ void TFrame2::trou(QObject *)
     for (QWidget *b : rowShiftButtons())
         moveBy(b, 0, kRowShift);
     typeNext(xtrou1);
+    announce(QStringLiteral("Hole 2 opened"));
 }
 
 void TFrame2::validate(QObject *)
@@ -133,6 +135,7 @@ void TFrame2::delClick(QObject *)
         for (QWidget *b : rowShiftButtons())
             moveBy(b, 0, -kRowShift);
         new_->setFocus(Qt::OtherFocusReason);
+        announce(QStringLiteral("Hole 2 closed"));
         return;
     }
     const SlotControls slot = slotHole1();
@@ -146,6 +149,7 @@ void TFrame2::delClick(QObject *)
         ok->setEnabled(false);
     del->setEnabled(false);
     new_->setFocus(Qt::OtherFocusReason);
+    announce(QStringLiteral("Hole 1 closed"));
 }
 
 } // namespace perciva

@@ -1,6 +1,6 @@
 // The logo link: a click on the logo opens the user guide (or the program's
-// web page) in the desktop's viewer. Whether a viewer could be started is not
-// reported.
+// web page) in the desktop's viewer. The status line says so, and, where no
+// viewer could be started (a PC without a web browser), where the guide lies.
 
 #include "unit2.h"
 
@@ -54,8 +54,18 @@ void TFrame2::Image1Click(QObject *)
 {
     const QUrl address = plate::logoAddress(QString::fromLatin1(plate::kProgramWebPage),
                                             QCoreApplication::applicationDirPath());
-    if (address.isValid())
-        QDesktopServices::openUrl(address);
+    if (address.isEmpty() || !address.isValid()) {
+        announce(QStringLiteral("No user guide was found beside the program"));
+        return;
+    }
+    const QString where = address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile())
+                                                : address.toString();
+    const QString what = address.isLocalFile() ? QStringLiteral("the user guide")
+                                                : QStringLiteral("the program's web page");
+    if (QDesktopServices::openUrl(address))
+        announce(QStringLiteral("Opening %1: %2").arg(what, where));
+    else
+        announce(QStringLiteral("No web browser opened %1: it lies at %2").arg(what, where));
 }
 
 } // namespace perciva

@@ -73,6 +73,9 @@ void TFrame2::wireEvents()
     plate::wirePlateEditor(*this);
     wire(save, &QPushButton::clicked, &TFrame2::savefile);
     wire(loadfile, &QPushButton::clicked, &TFrame2::readfile);
+    // What the status line says of an action stopped by an error.
+    setFailureWords(save, QStringLiteral("Nothing saved"));
+    setFailureWords(loadfile, QStringLiteral("LOAD stopped"));
 }
 
 QList<SlotControls> TFrame2::fittedSlots() const

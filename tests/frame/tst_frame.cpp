@@ -46,6 +46,9 @@ private slots:
     void conversionErrorKeepsPartialEffects();
     void conversionErrorInNestedChainIsShownOnce();
     void abortEndsTheProgram();
+    void statusLineTellsTheLastAction();
+    void errorBoxNamesTheEdit_data();
+    void errorBoxNamesTheEdit();
     void pressOnMarkerReachesWorkArea();
 };
 
@@ -598,7 +601,8 @@ void FrameTest::circleIsFittedFirstAndClosedSlotsIgnored()
     f.xtrou->setText(QStringLiteral("5"));
 
     QTest::mouseClick(f.ok, Qt::LeftButton);
-    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors,
+             QStringList{"Hole 1, X2 (mm) is empty: a whole number of millimetres is wanted"});
     QCOMPARE(p.dialogs.errorTitles, QStringList{QCoreApplication::applicationName()});
     // The circle was fitted and drawn before the error; the ellipse spans
     // the normalised box of its negative height.
@@ -617,7 +621,8 @@ void FrameTest::conversionErrorKeepsPartialEffects()
     f.xtroufin->setText(QStringLiteral("5"));
     f.ytrou->clear();
     QTest::mouseClick(f.ok, Qt::LeftButton);
-    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors,
+             QStringList{"Hole 1, Y (mm) is empty: a whole number of millimetres is wanted"});
     QCOMPARE(p.aborts, 0);
     // Fitted along X, not along Y, marker not moved; the program goes on.
     QCOMPARE(f.xtrou->text(), QStringLiteral("270"));
@@ -637,7 +642,8 @@ void FrameTest::conversionErrorInNestedChainIsShownOnce()
     f.ytroufin->clear();
     // xorigin -> xoriginchange -> xbar -> Edit1 -> xchange -> validate: fails.
     typeInto(f.xorigin, QStringLiteral("5"));
-    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors,
+             QStringList{"Hole 1, Y2 (mm) is empty: a whole number of millimetres is wanted"});
     // Everything before the failure stays.
     QCOMPARE(f.xorigin->text(), QStringLiteral("5"));
     QCOMPARE(f.TrackBar1->minimum(), 5);
@@ -655,6 +661,83 @@ void FrameTest::abortEndsTheProgram()
     QTest::mouseClick(p.f.ok, Qt::LeftButton);
     QCOMPARE(p.dialogs.errors.size(), 1);
     QCOMPARE(p.aborts, 1);
+}
+
+// The status line says what the last action did, also when it failed, and
+// after an action that says nothing it says nothing of an earlier one.
+void FrameTest::statusLineTellsTheLastAction()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QStringLiteral("Hole 1 opened"));
+    typeInto(f.xtrou, QStringLiteral("10"));
+    typeInto(f.xtroufin, QStringLiteral("30"));
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QStringLiteral("1 hole fitted"));
+
+    // X emptied with Backspace: OK stops, the line says where, the box too.
+    typeInto(f.xtrou, QString());
+    p.dialogs.onError = [&] {
+        // Already while the box is up.
+        QCOMPARE(statusHeard(f), QStringLiteral("OK stopped: Hole 1, X (mm) is empty"));
+    };
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    p.dialogs.onError = nullptr;
+    QCOMPARE(p.dialogs.errors,
+             QStringList{"Hole 1, X (mm) is empty: a whole number of millimetres is wanted"});
+    QCOMPARE(statusHeard(f), QStringLiteral("OK stopped: Hole 1, X (mm) is empty"));
+
+    // Two rows fitted, then DEL: the line no longer counts two holes.
+    typeInto(f.xtrou, QStringLiteral("10"));
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QStringLiteral("2 holes fitted"));
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QStringLiteral("Hole 2 closed"));
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QTest::mouseClick(f.del, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QStringLiteral("Hole 1 closed"));
+
+    // A button whose action says nothing leaves nothing of the last word.
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    QTest::mouseClick(f.CLEAR, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QString());
+}
+
+// The error box names the edit as the window shows it, and what it wants.
+void FrameTest::errorBoxNamesTheEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("hole 1 X2") << "xtroufin"
+                               << "Hole 1, X2 (mm) is empty: a whole number of millimetres is wanted"
+                               << "OK stopped: Hole 1, X2 (mm) is empty";
+    QTest::newRow("hole 2 Y") << "ytrou1"
+                              << "Hole 2, Y (mm) is empty: a whole number of millimetres is wanted"
+                              << "OK stopped: Hole 2, Y (mm) is empty";
+    QTest::newRow("circle Y2") << "ytroufin2"
+                               << "Circle, Y2 (mm) is empty: a whole number of millimetres is wanted"
+                               << "OK stopped: Circle, Y2 (mm) is empty";
+}
+
+void FrameTest::errorBoxNamesTheEdit()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, error);
+    QFETCH(QString, status);
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.openCircle();
+    typeInto(f.findChild<QLineEdit *>(edit), QString());
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors, QStringList{error});
+    QCOMPARE(statusHeard(f), status);
 }
 
 void FrameTest::pressOnMarkerReachesWorkArea()

@@ -8,6 +8,7 @@
 #include "savemodel.h"
 
 #include "fulljob.h"
+#include "jobcheck.h"
 #include "jobrecords.h"
 #include "textlines.h"
 #include "wholenumber.h"
@@ -20,8 +21,10 @@ using namespace perciva::jobfile;
 namespace {
 
 // What SAVE must refuse, in the order it reads each open slot: plate Z and
-// Z, then the depth; X and X2, then their sum; Y and Y2, then theirs; last
-// the texts it copies, which must read back as themselves.
+// Z, then the depth; X and X2, then their sum; Y and Y2, then theirs; the
+// origin texts, which LOAD writes back into the origin edits that read them
+// as whole numbers; last the texts it copies, which must read back as
+// themselves.
 fuzz::Verdict verdict(const FullJob &job)
 {
     const PlateValues &p = job.plate;
@@ -30,7 +33,8 @@ fuzz::Verdict verdict(const FullJob &job)
             continue;
         const SlotValues &s = **slot;
         const fuzz::Verdict v = fuzz::slotVerdict({{p.plateZ, s.z}, {s.x, s.x2}, {s.y, s.y2}},
-                                                  {&p.originX, &p.originY}, {"...", "+++"});
+                                                  {&p.originX, &p.originY}, {"...", "+++"},
+                                                  {&p.originX, &p.originY});
         if (v != fuzz::Verdict::Saved)
             return v;
     }
@@ -67,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Written with LF line ends, read back as LOAD reads.
     const std::string bytes = joinLines(lines, kFullLineEnd);
     FUZZ_CHECK(splitLines(bytes) == lines);
+    // EXECUTE sends it without asking.
+    FUZZ_CHECK(checkJob(bytes).isJob);
     FullJobReader reader(splitLines(bytes));
     Screen screen;
     try {
@@ -120,6 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(screen.plateSet == plateInFile);
     if (plateInFile) {
+        // The origin edits read what LOAD writes into them, the plate Z edit
+        // is read by the next SAVE: whole numbers all three.
+        FUZZ_CHECK(fuzz::isNumber(screen.originX) && fuzz::isNumber(screen.originY)
+                   && fuzz::isNumber(screen.plateZ));
         FUZZ_CHECK(screen.originX == job.plate.originX);
         FUZZ_CHECK(screen.originY == job.plate.originY);
         FUZZ_CHECK(screen.plateZ == job.plate.plateZ);

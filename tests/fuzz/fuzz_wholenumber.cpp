@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!"a refused text was read");
     } catch (const perciva::ConversionError &e) {
         FUZZ_CHECK(e.offendingText == text);
-        FUZZ_CHECK(e.message == perciva::quotedText(text) + " is an invalid integer");
+        FUZZ_CHECK(e.message == perciva::quotedText(text) + " is not a whole number");
     }
     // However long the text, its quote stays short: 80 characters of at most
     // four bytes, the quotes, the ellipsis and the length.

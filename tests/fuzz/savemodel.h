@@ -23,11 +23,13 @@ inline bool isNumber(const std::string &text)
 }
 
 // One open slot, in the order SAVE reads it: each sum's two texts, then
-// whether their sum fits in 32 bits; last the texts it copies, which must
-// read back as themselves: no marker, no line end.
+// whether their sum fits in 32 bits; then the copied texts that LOAD reads
+// as whole numbers (`numbers`); last the texts it copies, which must read
+// back as themselves: no marker, no line end.
 inline Verdict slotVerdict(std::initializer_list<std::pair<const std::string &, const std::string &>> sums,
                            std::initializer_list<const std::string *> copied,
-                           std::initializer_list<std::string_view> markers)
+                           std::initializer_list<std::string_view> markers,
+                           std::initializer_list<const std::string *> numbers = {})
 {
     for (const auto &[a, b] : sums) {
         if (!isNumber(a) || !isNumber(b))
@@ -36,6 +38,9 @@ inline Verdict slotVerdict(std::initializer_list<std::pair<const std::string &, 
         if (sum < INT32_MIN || sum > INT32_MAX)
             return Verdict::Refused;
     }
+    for (const std::string *text : numbers)
+        if (!isNumber(*text))
+            return Verdict::NotANumber;
     for (const std::string *text : copied) {
         for (std::string_view marker : markers)
             if (*text == marker)
@@ -56,6 +61,7 @@ bool savedAsExpected(Verdict expected, Save save)
     } catch (const perciva::ConversionError &e) {
         FUZZ_CHECK(expected == Verdict::NotANumber);
         FUZZ_CHECK(!isNumber(e.offendingText));
+        FUZZ_CHECK(!e.field.empty()); // named by the edit it came from
         return false;
     } catch (const perciva::SaveError &e) {
         FUZZ_CHECK(expected == Verdict::Refused);

@@ -41,10 +41,13 @@ void load(Program &p, const QString &path)
     QTest::mouseClick(p.f.SpeedButton3, Qt::LeftButton);
 }
 
+// EXECUTE, sending the file also when it is no job.
 void execute(Program &p, const QString &path)
 {
     p.dialogs.fileAnswers.push_back(path);
+    p.dialogs.questionAnswers = {true};
     QTest::mouseClick(p.f.ToggleBox1, Qt::LeftButton);
+    p.dialogs.questionAnswers.clear();
 }
 
 void save(Program &p, const QString &folder, const QString &name)
@@ -128,7 +131,8 @@ void HostileTest::hostileFiles_data()
     QTest::addColumn<QString>("loadError");    // pattern, %1 the path; "" none
     QTest::addColumn<QString>("executeError"); // likewise
 
-    const QString invalid = QStringLiteral("\".*\"( \\(\\d+ characters\\))? is an invalid integer");
+    // Line 1 goes into the origin edit, which reads it and is named.
+    const QString invalid = QStringLiteral("Origin X \\(mm\\): \".*\"( \\(\\d+ characters\\))? is not a whole number of millimetres");
     auto notRegular = [](const char *kind) {
         return QStringLiteral("Unable to open file \"%1\": it is ") + QString::fromLatin1(kind)
                + QStringLiteral(", not a regular file");
@@ -157,7 +161,7 @@ void HostileTest::hostileFiles_data()
         << "" << QByteArray(int(jobfile::kMaxJobFileBytes) / 2 + 1, '0').replace('0', "0\n")
         << tooLarge << tooLarge;
     QTest::newRow("10 MB line") << "" << QByteArray(10 << 20, '7') << tooLarge << tooLarge;
-    QTest::newRow("NUL bytes") << "" << QByteArray("1\0" "2\n3\n\0\n", 8) << "\"1\\x{0}2\" is an invalid integer"
+    QTest::newRow("NUL bytes") << "" << QByteArray("1\0" "2\n3\n\0\n", 8) << "Origin X \\(mm\\): \"1\\x{0}2\" is not a whole number of millimetres"
                                << "";
     // One line of 40 kB: the error box shows its beginning and its length.
     QByteArray crOnly;
@@ -165,13 +169,13 @@ void HostileTest::hostileFiles_data()
         crOnly += "10\r20\r5\r270\r150\r30\r40\r8\r80\r60\r30\r40\r0\r---\r";
     QTest::newRow("CR-only line ends")
         << "" << crOnly
-        << "\"10.20.5.270.150.30..{61}\\.\\.\\.\" \\(32767 characters\\) is an invalid integer"
+        << "Origin X \\(mm\\): \"10.20.5.270.150.30..{61}\\.\\.\\.\" \\(32767 characters\\) is not a whole number of millimetres"
         << "";
     QTest::newRow("40-digit numbers")
         << "" << lf(QStringList(44, QStringLiteral("1234567890123456789012345678901234567890")))
-        << "\"1234567890123456789012345678901234567890\" is an invalid integer" << "";
+        << "Origin X \\(mm\\): \"1234567890123456789012345678901234567890\" is not a whole number of millimetres" << "";
     QTest::newRow("+++ on every line") << "" << lf(QStringList(44, QStringLiteral("+++")))
-                                       << "\"\\+\\+\\+\" is an invalid integer" << "";
+                                       << "Origin X \\(mm\\): \"\\+\\+\\+\" is not a whole number of millimetres" << "";
 }
 
 void HostileTest::hostileFiles()

@@ -184,6 +184,10 @@ private slots:
     void failedSaveKeepsWhatWasThere_data();
     void failedSaveKeepsWhatWasThere();
     void closedCircleIsNotSavedAndLoadLeavesItOpen();
+    void saveSaysWhatItDid();
+    void executeAsksInQtsBoxBeforeSendingAFileThatIsNoJob();
+    void saveRefusesAnOriginLoadCannotReadBack();
+    void loadSaysWhatItDid();
     void loadWithoutEndMarker();
     void longLoadTextShowsItsBeginning_data();
     void longLoadTextShowsItsBeginning();
@@ -397,17 +401,157 @@ void JobFileTest::secondSaveReplacesTheFirst()
     QVERIFY(p.dialogs.messages.isEmpty()); // no question before replacing
 }
 
+// The status line after each SAVE says what it did: nothing, a new file, a
+// file replaced, a job that runs past the work area on screen. A SAVE that
+// fails leaves no word of the one before.
+void JobFileTest::saveSaysWhatItDid()
+{
+    QTemporaryDir dir;
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    p.dialogs.folderAnswers.push_back(std::nullopt);
+    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QStringLiteral("Nothing saved: no folder chosen"));
+
+    typeWorkedExample(p);
+    const QString job = dir.filePath("job.tavex");
+    save(p, dir.path(), QStringLiteral("job"));
+    QCOMPARE(statusHeard(f), "Saved " + job);
+    save(p, dir.path(), QStringLiteral("job"));
+    QCOMPARE(statusHeard(f), "Saved " + job + " (replaced the file that was there)");
+
+    const QString nowhere = dir.filePath("no-such-folder");
+    save(p, nowhere, QStringLiteral("job"));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(statusHeard(f).startsWith("Nothing saved: Unable to create file \"" + nowhere + "/job.tavex\": "),
+             qPrintable(statusHeard(f)));
+
+    // Hole 1 (X 30) typed 1000 mm wide, OK not pressed: saved as typed, and
+    // the status line tells that it runs past the 260 mm of the work area
+    // (origin X 10).
+    typeInto(f.xtroufin, QStringLiteral("1000"));
+    const QString wide = dir.filePath("wide.tavex");
+    save(p, dir.path(), QStringLiteral("wide"));
+    QCOMPARE(statusHeard(f), "Saved " + wide
+                                 + " \u2014 hole 1 runs 770 mm past the work area: press OK to fit it");
+    QCOMPARE(readBytes(wide).split('\n')[8], QByteArray("1030"));
+    // The circle too (X 100).
+    typeInto(f.xtroufin2, QStringLiteral("200"));
+    save(p, dir.path(), QStringLiteral("wide"));
+    QCOMPARE(statusHeard(f), "Saved " + wide
+                                 + " (replaced the file that was there) \u2014 hole 1 runs 770 mm past the "
+                                   "work area, the circle runs 40 mm past the work area: press OK to fit them");
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    save(p, dir.path(), QStringLiteral("wide"));
+    QCOMPARE(statusHeard(f), "Saved " + wide + " (replaced the file that was there)");
+    QCOMPARE(p.dialogs.errors.size(), 1);
+}
+
+// EXECUTE of a text file, with Qt's own dialogs: the box asks, Return gives
+// its default, Cancel; "Send it" goes on (here to a closed port).
+void JobFileTest::executeAsksInQtsBoxBeforeSendingAFileThatIsNoJob()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("notes.tavex"), "Dear class,\nbring your plates.\n"));
+    const QString notes = dir.filePath("notes.tavex");
+    QtDialogsWindow w;
+    TFrame2 &f = w.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+
+    QStringList asked;
+    auto answer = [&](const QString &button) {
+        answerFileDialog(dir.path(), QStringLiteral("notes.tavex"), [&asked, button] {
+            whenShown<QMessageBox>([&asked, button](QMessageBox *box) {
+                QStringList captions;
+                for (QAbstractButton *b : box->buttons())
+                    captions << b->text();
+                captions.sort();
+                asked << box->text() + " [" + captions.join(", ") + "]";
+                if (button.isEmpty())
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    for (QAbstractButton *b : box->buttons())
+                        if (b->text() == button)
+                            QTest::mouseClick(b, Qt::LeftButton);
+            });
+        });
+    };
+    answer(QString()); // Return
+    QTest::mouseClick(f.ToggleBox1, Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith("\"" + notes + "\" is not a job file saved by SAVE: it has 2 lines"),
+             qPrintable(asked[0]));
+    QVERIFY2(asked[0].endsWith("[Cancel, Send it]"), qPrintable(asked[0]));
+    QCOMPARE(statusHeard(f), "Nothing sent: " + notes + " is not a job file");
+    QCOMPARE(f.Memo2->toPlainText(), QString());
+
+    answer(QStringLiteral("Send it"));
+    QTest::mouseClick(f.ToggleBox1, Qt::LeftButton);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(statusHeard(f), QStringLiteral("Nothing sent: not connected"));
+    QCOMPARE(f.Memo2->toPlainText(),
+             QStringLiteral("Dear class,bring your plates. <<< NOT SENT: no connection >>>\n"));
+    QCOMPARE(w.aborts, 0);
+}
+
+// A LOAD of a file whose origin line is no whole number stops there and
+// leaves that text in the origin edit; SAVE refuses to copy it into a job
+// that LOAD could not read back, before any dialog.
+void JobFileTest::saveRefusesAnOriginLoadCannotReadBack()
+{
+    QTemporaryDir dir;
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    const QString bad = dir.filePath("bad.tavex");
+    QVERIFY(writeBytes(bad, lf(QStringList{"2147483648"} + kWorkedExample.mid(1))));
+    load(p, bad);
+    QCOMPARE(p.dialogs.errors,
+             QStringList{"Origin X (mm): \"2147483648\" is not a whole number of millimetres"});
+    QCOMPARE(statusHeard(f), "LOAD stopped: Origin X (mm) \"2147483648\" is not a whole number");
+    QCOMPARE(f.xorigin->text(), QStringLiteral("2147483648"));
+
+    save(p, dir.path(), QStringLiteral("copy"));
+    QCOMPARE(p.dialogs.errors.size(), 2);
+    QCOMPARE(p.dialogs.errors[1],
+             QStringLiteral("Origin X (mm): \"2147483648\" is not a whole number of millimetres"));
+    QCOMPARE(statusHeard(f), "Nothing saved: Origin X (mm) \"2147483648\" is not a whole number");
+    QCOMPARE(p.dialogs.folderDialogs, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bad.tavex"});
+}
+
+void JobFileTest::loadSaysWhatItDid()
+{
+    QTemporaryDir dir;
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), QStringLiteral("Nothing loaded: no file chosen"));
+    const QString path = dir.filePath("bad.tavex");
+    QStringList lines = kWorkedExample;
+    lines[8] = QStringLiteral("x");
+    QVERIFY(writeBytes(path, lf(lines)));
+    load(p, path);
+    QCOMPARE(statusHeard(f), "LOAD stopped: line 9 of " + path + ": \"x\" is not a whole number");
+}
+
 void JobFileTest::refusedValueStopsSaveBeforeAnyDialog_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
-    QTest::newRow("hole Z empty") << "ztrou" << "" << "\"\" is an invalid integer";
-    QTest::newRow("circle Z empty") << "ztrou2" << "" << "\"\" is an invalid integer";
-    QTest::newRow("plate Z empty") << "zedit" << "" << "\"\" is an invalid integer";
+    QTest::newRow("hole Z empty") << "ztrou" << "" << "Hole 1, Z (mm) is empty: a whole number of millimetres is wanted";
+    QTest::newRow("circle Z empty") << "ztrou2" << "" << "Circle, Z (mm) is empty: a whole number of millimetres is wanted";
+    QTest::newRow("plate Z empty") << "zedit" << "" << "Plate Z (mm) is empty: a whole number of millimetres is wanted";
     QTest::newRow("hole X2 beyond 32 bits")
-        << "xtroufin" << "2147483648" << "\"2147483648\" is an invalid integer";
-    QTest::newRow("circle Y empty") << "ytrou2" << "" << "\"\" is an invalid integer";
+        << "xtroufin" << "2147483648"
+        << "Hole 1, X2 (mm): \"2147483648\" is not a whole number of millimetres";
+    QTest::newRow("circle Y empty") << "ytrou2" << "" << "Circle, Y (mm) is empty: a whole number of millimetres is wanted";
 }
 
 void JobFileTest::refusedValueStopsSaveBeforeAnyDialog()
@@ -571,7 +715,7 @@ void JobFileTest::loadStopsAtARefusedLine()
     Program p;
     TFrame2 &f = p.f;
     load(p, path);
-    QCOMPARE(p.dialogs.errors, QStringList{"\"x\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors, QStringList{"\"x\" is not a whole number"});
     // Lines 1 to 8 took effect, nothing after line 9.
     QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "0", "0", "3"}));
     QCOMPARE(f.Edit1->text(), QStringLiteral("260"));
@@ -684,7 +828,8 @@ void JobFileTest::badFiles_data()
     QTest::addColumn<QString>("xorigin");  // after the load
     QTest::addColumn<int>("memoLength");
 
-    const QString invalid = QStringLiteral("\".*\" is an invalid integer");
+    // A line LOAD writes into an origin edit is read there, and named by it.
+    const QString invalid = QStringLiteral("Origin X \\(mm\\): \".*\" is not a whole number of millimetres");
     QTest::newRow("missing") << QByteArray() << "Unable to open file \"%1\": .+" << "0" << 0;
     QByteArray binary(64 * 1024, '\0');
     quint32 seed = 12345;
@@ -695,14 +840,15 @@ void JobFileTest::badFiles_data()
     // A line that fails is left in the edit it went to, as far as the edit holds it.
     // The message names the line; what the error box shows of it ends at its
     // first NUL byte.
-    QTest::newRow("binary") << binary << QStringLiteral("\".*")
+    QTest::newRow("binary") << binary << QStringLiteral("Origin X \\(mm\\): \".*")
                             << QString::fromUtf8(binary.left(binary.indexOf('\n'))).left(32767)
                             << 0;
     // The edit holds the line's first 32767 characters; the error box quotes
     // their beginning and says how many there are.
     QTest::newRow("megabyte first line")
         << QByteArray(1 << 20, '7') + '\n'
-        << QStringLiteral("\"7{80}\\.\\.\\.\" \\(32767 characters\\) is an invalid integer")
+        << QStringLiteral("Origin X \\(mm\\): \"7{80}\\.\\.\\.\" \\(32767 characters\\) is not a whole "
+                          "number of millimetres")
         << QString(32767, '7') << 0;
     // Line 11 has no action, so a file without end marker shows it in the
     // memo: one unbroken line as long as a job file may be, of which the memo
@@ -716,8 +862,9 @@ void JobFileTest::badFiles_data()
     QTest::newRow("not UTF-8") << QByteArray("\xff\xfe" "1\n2\n") << invalid
                                << QStringLiteral("\ufffd\ufffd" "1") << 0;
     QTest::newRow("beyond 32 bits") << lf({"5", "6", "7", "4294967296", "9"})
-                                    << "\"4294967296\" is an invalid integer" << "5" << 0;
-    QTest::newRow("only separators") << lf(QStringList(50, "---")) << "\"---\" is an invalid integer"
+                                    << "\"4294967296\" is not a whole number" << "5" << 0;
+    QTest::newRow("only separators") << lf(QStringList(50, "---"))
+                                     << "Origin X \\(mm\\): \"---\" is not a whole number of millimetres"
                                      << "---" << 0;
     QTest::newRow("too large") << QByteArray(5 << 20, '\n') << "Unable to read file \"%1\": .+"
                                << "0" << 0;

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveSpaces,
 
 // Record helpers -------------------------------------------------------------
 
-constexpr LineName kName{"hole 1", "X + X2"};
+const LineName kName{"hole 1", "X + X2"};
 
 TEST(RecordHelpers, SumsArePlainDecimalWithinThirtyTwoBits)
 {
@@ -201,13 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {kZeroPlate, SlotValues{"0", "2147483647", "0", "1", "0"},
                    SlotValues{"2147483647", "0", "1", "0", "0"}, std::nullopt},
                   "Cannot save hole 1: Y + Y2"},
-        RangeCase{"originThatReadsAsTheCircleSeparator",
-                  {{"+++", "0", "0", 0, 0}, SlotValues{"0", "0", "0", "0", "0"}, std::nullopt, std::nullopt},
-                  "Cannot save hole 1: origin X \"+++\" would read back as a marker"},
-        RangeCase{"originThatReadsAsTheEndMarker",
-                  {{"0", "...", "0", 0, 0}, std::nullopt, std::nullopt,
-                   SlotValues{"0", "0", "0", "0", "0"}},
-                  "Cannot save the circle: origin Y \"...\" would read back as a marker"},
         // The plate values of closed slots are not written, so not looked at.
         RangeCase{"closedSlotsWriteNothingToRefuse",
                   {{"...", "+++", "2147483647", 0, 0}, std::nullopt, std::nullopt, std::nullopt},
@@ -233,8 +226,13 @@ class ConversionOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ConversionOrder, FirstRefusedValueInLineOrderIsNamed)
 {
-    EXPECT_EQ(errorOf<ConversionError>([] { fullJobLines(GetParam().job); }),
-              "\"" + GetParam().refused + "\" is an invalid integer");
+    try {
+        fullJobLines(GetParam().job);
+        ADD_FAILURE() << "nothing refused";
+    } catch (const ConversionError &e) {
+        EXPECT_EQ(e.offendingText, GetParam().refused);
+        EXPECT_FALSE(e.field.empty()); // the edit it came from
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"0", "0", "0", 0, 0}, std::nullopt, std::nullopt,
                    SlotValues{"1", "1", "1", "1", ""}},
                   ""},
-        // Origin texts are copied, never converted.
-        OrderCase{"originNotConverted",
+        // Origin texts are copied, and checked once the record's numbers are read.
+        OrderCase{"originCheckedAfterTheNumbers",
                   {{"o", "o", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", "x"}},
                   "x"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -441,7 +439,7 @@ TEST_P(StopsAtRefusedLine, EarlierStepsAreHandedOutFirst)
 {
     const Read read = readAll(GetParam().lines);
     EXPECT_EQ(read.steps.size(), GetParam().stepsBefore);
-    EXPECT_EQ(read.error, "\"" + GetParam().refused + "\" is an invalid integer");
+    EXPECT_EQ(read.error, "\"" + GetParam().refused + "\" is not a whole number");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -462,3 +460,77 @@ INSTANTIATE_TEST_SUITE_P(
                  concat({zeros(13), {"---"}, zeros(13), {"+++"}, zeros(11), {"--1"}}), 20,
                  "--1"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A refused text names the edit it came from as the window shows it ---------
+
+struct NamedCase {
+    const char *name;
+    FullJob job;
+    std::string message;
+};
+void PrintTo(const NamedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusedTextNamesItsEdit : public ::testing::TestWithParam<NamedCase> {};
+
+TEST_P(RefusedTextNamesItsEdit, AndWhatIsWanted)
+{
+    EXPECT_EQ(errorOf<ConversionError>([] { fullJobLines(GetParam().job); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTextNamesItsEdit,
+    ::testing::Values(
+        NamedCase{"plateZ", {{"0", "0", "p", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}},
+                  "Plate Z (mm): \"p\" is not a whole number of millimetres"},
+        NamedCase{"holeX2", {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "5a", "1", "1"}},
+                  "Hole 1, X2 (mm): \"5a\" is not a whole number of millimetres"},
+        NamedCase{"hole2ZEmpty",
+                  {{"0", "0", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", ""}},
+                  "Hole 2, Z (mm) is empty: a whole number of millimetres is wanted"},
+        NamedCase{"circleY", {{"0", "0", "0", 0, 0}, std::nullopt, std::nullopt,
+                              SlotValues{"1", "y", "1", "1", "1"}},
+                  "Circle, Y (mm): \"y\" is not a whole number of millimetres"},
+        // LOAD writes the origin texts back into the origin edits, which read
+        // them as whole numbers: a text they refuse is never saved.
+        NamedCase{"originX", {{"2147483648", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}},
+                  "Origin X (mm): \"2147483648\" is not a whole number of millimetres"},
+        NamedCase{"originY", {{"0", "12junk", "0", 0, 0}, std::nullopt, std::nullopt,
+                              SlotValues{"1", "1", "1", "1", "1"}},
+                  "Origin Y (mm): \"12junk\" is not a whole number of millimetres"},
+        // Nor, so, a marker.
+        NamedCase{"originThatReadsAsTheCircleSeparator",
+                  {{"+++", "0", "0", 0, 0}, SlotValues{"0", "0", "0", "0", "0"}, std::nullopt, std::nullopt},
+                  "Origin X (mm): \"+++\" is not a whole number of millimetres"},
+        NamedCase{"originThatReadsAsTheEndMarker",
+                  {{"0", "...", "0", 0, 0}, std::nullopt, std::nullopt,
+                   SlotValues{"0", "0", "0", "0", "0"}},
+                  "Origin Y (mm): \"...\" is not a whole number of millimetres"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A job that runs past the work area ----------------------------------------
+
+TEST(WorkAreaOverruns, EachOpenSlotThatRunsPastByItsLargerOverrun)
+{
+    const PlateValues plate{"0", "0", "0", 270, 150};
+    // X 0 with X2 1000: 730 mm past a work area 270 mm wide.
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "1000", "10", "1"}}, 270, 150),
+              Lines{"hole 1 runs 730 mm past the work area"});
+    // Along Y, and the larger of the two.
+    EXPECT_EQ(workAreaOverruns({plate, std::nullopt, SlotValues{"10", "140", "300", "30", "1"}}, 270, 150),
+              Lines{"hole 2 runs 40 mm past the work area"});
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"260", "0", "20", "10", "1"}, std::nullopt,
+                                SlotValues{"0", "100", "10", "60", "1"}},
+                               270, 150),
+              (Lines{"hole 1 runs 10 mm past the work area", "the circle runs 10 mm past the work area"}));
+    // A job that fits, up to the far edge, says nothing; nor does a slot
+    // that is not open, nor one left of the work area (OK leaves it).
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "270", "150", "1"}}, 270, 150), Lines{});
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"-40", "-5", "10", "10", "1"}}, 270, 150), Lines{});
+    EXPECT_EQ(workAreaOverruns({plate}, 10, 10), Lines{});
+    // The work area as the window shows it, not the plate.
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "100", "10", "1"}}, 60, 150),
+              Lines{"hole 1 runs 40 mm past the work area"});
+}

@@ -40,7 +40,7 @@ TEST(QuotedText, ConversionErrorQuotesALongLineShortened)
         FAIL() << "accepted";
     } catch (const perciva::ConversionError &e) {
         EXPECT_EQ(std::string(e.what()),
-                  "\"" + std::string(80, '5') + "...\" (32000 characters) is an invalid integer");
+                  "\"" + std::string(80, '5') + "...\" (32000 characters) is not a whole number");
         EXPECT_EQ(e.offendingText, line);
     }
 }

@@ -35,8 +35,9 @@ TEST(ReducedJob, TextsAreCopiedAndNumbersReadInOrder)
         {{"o", "0", "0"}, {"0", "0", "q", "0", "0"}},
         {{"0", "0", "0"}, {"0", "0", "q", "r", "s"}},
     };
-    const char *named[] = {"\"z\" is an invalid integer", "\"o\" is an invalid integer",
-                           "\"s\" is an invalid integer"};
+    const char *named[] = {"Plate Z (mm): \"z\" is not a whole number of millimetres",
+                           "Origin X (mm): \"o\" is not a whole number of millimetres",
+                           "Hole 1, Z (mm): \"s\" is not a whole number of millimetres"};
     for (int i = 0; i < 3; ++i) {
         try {
             reducedRecord(cases[i].first, cases[i].second, "hole 1");
@@ -162,9 +163,9 @@ TEST(ReducedJobReader, EndMarkerFirstRefusedLineAndEndOfFile)
     EXPECT_EQ(ending, "end marker");
     // Depth against a plate Z that is no number: the plate Z is named.
     EXPECT_EQ(readReduced({"1", "2", "z", "4", "5", "9"}, &ending).size(), 5u);
-    EXPECT_EQ(ending, "\"z\" is an invalid integer");
+    EXPECT_EQ(ending, "\"z\" is not a whole number");
     EXPECT_EQ(readReduced({"1", "2", "3", "4", "5", "9", "2147483648"}, &ending).size(), 6u);
-    EXPECT_EQ(ending, "\"2147483648\" is an invalid integer");
+    EXPECT_EQ(ending, "\"2147483648\" is not a whole number");
     EXPECT_EQ(readReduced({"1", "2"}, &ending).size(), 2u);
     EXPECT_EQ(ending, "end of file");
     EXPECT_TRUE(readReduced({}, &ending).empty());

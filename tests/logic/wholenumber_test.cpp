@@ -39,13 +39,34 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\n5", std::nullopt}, Case{"5\r", std::nullopt}, Case{"\xc3\xa9", std::nullopt},
         Case{"0b101", std::nullopt}, Case{"- 5", std::nullopt}));
 
+// Read from an edit, the error names the edit and what it wants, in words a
+// pupil knows.
+TEST(WholeNumber, ConversionErrorOfAnEditNamesTheEdit)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"5a", "Hole 1, X2 (mm): \"5a\" is not a whole number of millimetres"},
+        {"", "Hole 1, X2 (mm) is empty: a whole number of millimetres is wanted"},
+        {"2147483648", "Hole 1, X2 (mm): \"2147483648\" is not a whole number of millimetres"}};
+    for (const auto &[text, message] : cases) {
+        try {
+            perciva::strToInt(text, "Hole 1, X2 (mm)");
+            ADD_FAILURE() << text << " accepted";
+        } catch (const perciva::ConversionError &e) {
+            EXPECT_EQ(e.message, message);
+            EXPECT_EQ(e.field, "Hole 1, X2 (mm)");
+            EXPECT_EQ(e.offendingText, text);
+        }
+    }
+    EXPECT_EQ(perciva::strToInt(" 7", "Hole 1, X2 (mm)"), 7);
+}
+
 TEST(WholeNumber, ConversionErrorNamesTheText)
 {
     try {
         perciva::strToInt("12a");
         FAIL() << "no error";
     } catch (const perciva::ConversionError &e) {
-        EXPECT_STREQ(e.what(), "\"12a\" is an invalid integer");
+        EXPECT_STREQ(e.what(), "\"12a\" is not a whole number");
         EXPECT_EQ(e.offendingText, "12a");
     }
 }

@@ -217,11 +217,15 @@ void ControlPanelTest::nothingSentSaysWhy_data()
     const QString waiting = QStringLiteral("Waiting for task end");
     const QString notConnected = waiting + QStringLiteral("\nNot connected: nothing was sent");
     const QString atEdge = waiting + QStringLiteral("\nAt the edge of the plate: nothing was sent");
+    // Both reasons hold: the panel names both.
+    const QString atEdgeNotConnected =
+        waiting + QStringLiteral("\nAt the edge of the plate and not connected: nothing was sent");
     QTest::newRow("connected, jog") << "connected" << "Button7" << waiting << QByteArray("y,5,");
     QTest::newRow("connected, START") << "connected" << "Button9" << waiting << QByteArray("t1,");
     QTest::newRow("connected, up at 0") << "connected" << "Button6" << atEdge << QByteArray();
     QTest::newRow("never connected, jog") << "never" << "Button7" << notConnected << QByteArray();
-    QTest::newRow("never connected, left at 0") << "never" << "Button5" << atEdge << QByteArray();
+    QTest::newRow("never connected, left at 0") << "never" << "Button5" << atEdgeNotConnected << QByteArray();
+    QTest::newRow("open failed, up at 0") << "failed" << "Button6" << atEdgeNotConnected << QByteArray();
     QTest::newRow("open failed, jog") << "failed" << "Button4" << notConnected << QByteArray();
     QTest::newRow("open failed, START") << "failed" << "Button9" << notConnected << QByteArray();
     QTest::newRow("after DISCONNECT, START") << "disconnected" << "Button9" << notConnected << QByteArray();

@@ -29,12 +29,15 @@ struct JobFiles {
     }
 };
 
-// EXECUTE on the SLICER tab, choosing `path` in the open dialog.
-void execute(Program &p, const std::optional<QString> &path)
+// EXECUTE on the SLICER tab, choosing `path` in the open dialog; a file
+// that is no job is sent all the same ("Send it"), or not (`sendAnyway`).
+void execute(Program &p, const std::optional<QString> &path, bool sendAnyway = true)
 {
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
     p.dialogs.fileAnswers.push_back(path);
+    p.dialogs.questionAnswers = {sendAnyway};
     click(p.f.ToggleBox1);
+    p.dialogs.questionAnswers.clear();
 }
 
 // Back on the CONTROL tab, Z up: its "z,5," shows that nothing else was sent
@@ -76,6 +79,8 @@ private slots:
     void executeWithoutConnectionSaysNothingWasSent();
     void executeLeavesTheWaitingStateAsItIs();
     void everyClickRunsAndFlipsTheLook();
+    void executeAsksOnceBeforeSendingAFileThatIsNoJob();
+    void executeSendsAJobAtOnce();
 };
 
 void ExecutionTest::textOption_data()
@@ -298,6 +303,58 @@ void ExecutionTest::everyClickRunsAndFlipsTheLook()
     markEnd(p);
     QTRY_COMPARE(p.pty.received(), QByteArray("1,2,z,5,"));
     QCOMPARE(logText(p), QStringLiteral("1\n2\n"));
+}
+
+// A file SAVE could not have written (a pupil's text file) goes to the
+// machine only when the pupil says so: the question names the file, its
+// lines and the first line no job holds; Cancel, the default, sends nothing.
+void ExecutionTest::executeAsksOnceBeforeSendingAFileThatIsNoJob()
+{
+    Connected p;
+    JobFiles files;
+    const QString text = files.write("Dear class,\nbring your plates.\nt1\n");
+    ::execute(p, text, false);
+    QCOMPARE(p.dialogs.questions,
+             QStringList{"\"" + text + "\" is not a job file saved by SAVE: it has 3 lines, and it ends "
+                         "at line 3, where a job has 42 lines.\n\nThe machine takes every line it is "
+                         "sent as a command. Send it all the same?|Send it|Cancel"});
+    QCOMPARE(statusHeard(p.f), "Nothing sent: " + text + " is not a job file");
+    QCOMPARE(logText(p), QString());
+
+    // A job with one computed line changed: its line is named.
+    QByteArray job = workedExample();
+    job.replace("\n80\n", "\n81\n"); // line 9, the far corner X
+    const QString changed = files.write(job.replace("\n30\n40\n0\n---", "\n31\n40\n0\n---"));
+    ::execute(p, changed, false);
+    QCOMPARE(p.dialogs.questions.size(), 2);
+    QVERIFY2(p.dialogs.questions[1].contains(
+                 "it has 44 lines, and line 11 reads \"31\" where a job has \"30\", the number of line 6."),
+             qPrintable(p.dialogs.questions[1]));
+    markEnd(p);
+    QTRY_COMPARE(p.pty.received(), QByteArray("z,5,"));
+
+    // "Send it": the lines go out as they are, and both lines say so.
+    ::execute(p, text, true);
+    QCOMPARE(p.dialogs.questions.size(), 3);
+    QCOMPARE(statusHeard(p.f), "Sent 3 lines of " + text + " (not a job file)");
+    markEnd(p);
+    QTRY_COMPARE(p.pty.received(), QByteArray("z,5,Dear class,,bring your plates.,t1,z,5,"));
+    QCOMPARE(logText(p), QStringLiteral("Dear class,bring your plates.t1\n"));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+void ExecutionTest::executeSendsAJobAtOnce()
+{
+    Connected p;
+    ::execute(p, std::nullopt);
+    QCOMPARE(statusHeard(p.f), QStringLiteral("Nothing sent: no file chosen"));
+    const QString job = QStringLiteral(PERCIVA_WORKED_EXAMPLE);
+    ::execute(p, job, false);
+    QCOMPARE(p.dialogs.questions, QStringList());
+    QCOMPARE(statusHeard(p.f), "Sent 44 lines of " + job);
+    markEnd(p);
+    const QByteArray example = workedExample();
+    QTRY_COMPARE(p.pty.received(), QByteArray(example).replace('\n', ',') + "z,5,");
 }
 
 QTEST_MAIN(ExecutionTest)

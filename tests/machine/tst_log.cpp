@@ -212,6 +212,7 @@ void LogTest::executeOfAJobLargerThanTheLogKeepsItsEnd()
     });
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
     p.dialogs.fileAnswers.push_back(path);
+    p.dialogs.questionAnswers = {true}; // it is no job: send it all the same
     click(p.f.ToggleBox1);
     stop = true;
     machine.join();

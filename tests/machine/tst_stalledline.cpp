@@ -59,11 +59,14 @@ struct Job {
     }
 };
 
+// EXECUTE, sending the file also when it is no job.
 void execute(Program &p, const QString &path)
 {
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
     p.dialogs.fileAnswers.push_back(path);
+    p.dialogs.questionAnswers = {true};
     click(p.f.ToggleBox1);
+    p.dialogs.questionAnswers.clear();
 }
 
 // The machine reads what comes, on a thread of its own, while the program is
@@ -211,6 +214,11 @@ void StalledLineTest::executeStopsWhereTheLineStopped()
                                  .arg(job.lines.size() - whole)
                                  .arg(job.lines.size());
     QCOMPARE(logText(p), expected);
+    // After Continue the status line still says how far it went.
+    QCOMPARE(statusHeard(p.f), QStringLiteral("Stopped: %1 of %2 lines of %3 sent (not a job file)")
+                                   .arg(whole)
+                                   .arg(job.lines.size())
+                                   .arg(job.path));
     reconnectsAfterwards(p);
 }
 

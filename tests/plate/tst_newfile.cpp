@@ -4,6 +4,9 @@
 #include "plateactions.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QSlider>
 #include <QToolButton>
@@ -49,6 +52,7 @@ private slots:
     void conversionError_data();
     void conversionError();
     void logoOpensTheGuide();
+    void logoWithoutABrowserSaysWhereTheGuideLies();
 };
 
 void NewFileTest::withEverySlotOpen()
@@ -132,7 +136,7 @@ void NewFileTest::conversionError_data()
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QStringList>("errors");
     QTest::addColumn<QStringList>("after"); // xorigin, yorigin, zedit, xtrou, ytroufin
-    QTest::newRow("origin moved") << QStringLiteral("10") << QStringList{"\"\" is an invalid integer"}
+    QTest::newRow("origin moved") << QStringLiteral("10") << QStringList{"Hole 1, Y2 (mm) is empty: a whole number of millimetres is wanted"}
                                   << QStringList{"0", "5", "4", "7", ""};
     QTest::newRow("origin at 0") << QStringLiteral("0") << QStringList{}
                                  << QStringList{"0", "0", "0", "0", "0"};
@@ -181,6 +185,34 @@ void NewFileTest::logoOpensTheGuide()
     QCOMPARE(page.dir().dirName(), QStringLiteral("guide"));
     QVERIFY(page.dir().exists(QStringLiteral("../CMakeCache.txt")));
     QVERIFY(p.dialogs.messages.isEmpty());
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(statusHeard(p.f), "Opening the user guide: " + page.filePath());
+}
+
+// A PC without a web browser (nothing on the PATH opens a page): the status
+// line says so, and where the guide lies.
+void NewFileTest::logoWithoutABrowserSaysWhereTheGuideLies()
+{
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+    });
+    Program p;
+    showSlicer(p);
+    QTest::mouseClick(p.f.Image1, Qt::LeftButton);
+    const QString heard = statusHeard(p.f);
+    const QString prefix = QStringLiteral("No web browser opened the user guide: it lies at ");
+    QVERIFY2(heard.startsWith(prefix), qPrintable(heard));
+    const QFileInfo page(heard.mid(prefix.size()));
+    QVERIFY2(page.isFile(), qPrintable(page.filePath()));
+    QCOMPARE(page.fileName(), QStringLiteral("index.html"));
     QVERIFY(p.dialogs.errors.isEmpty());
 }
 

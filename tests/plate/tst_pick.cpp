@@ -520,7 +520,7 @@ void PickTest::conversionErrorDuringTheSecondWait()
     QTest::mouseClick(f.Button1, Qt::LeftButton);
 
     QVERIFY(script.finished());
-    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors, QStringList{"Hole 1, X (mm) is empty: a whole number of millimetres is wanted"});
     QCOMPARE(p.aborts, 0);
     QVERIFY(p.dialogs.inputs.isEmpty()); // abandoned before the depth prompt
     QCOMPARE(f.placed, 1);
@@ -797,7 +797,7 @@ void PickTest::circleConversionErrorLeavesItOpen()
     QTest::mouseClick(f.circle, Qt::LeftButton);
 
     QVERIFY(script.finished());
-    QCOMPARE(p.dialogs.errors, QStringList{"\"\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors, QStringList{"Circle, Y (mm) is empty: a whole number of millimetres is wanted"});
     QVERIFY(p.dialogs.inputs.isEmpty());
     QCOMPARE(texts(f.slotCircle()), (QStringList{"20", "", "0", " 0", "0"}));
     QVERIFY(f.xtrou2->isEnabled());

@@ -207,7 +207,8 @@ void ReducedTest::anyTextInTheOrigin()
     // Backspacing "-5" away passes through "-", which is no number either.
     typeInto(f.yorigin, QStringLiteral("a"));
     QCOMPARE(p.dialogs.errors,
-             (QStringList{"\"-\" is an invalid integer", "\"a\" is an invalid integer"}));
+             (QStringList{"Origin Y (mm): \"-\" is not a whole number of millimetres",
+                          "Origin Y (mm): \"a\" is not a whole number of millimetres"}));
     QCOMPARE(f.yorigin->text(), QStringLiteral("a"));
 }
 
@@ -289,7 +290,9 @@ void ReducedTest::loadOfAMissingFile()
     QCOMPARE(p.dialogs.errors.size(), 1);
     QVERIFY2(p.dialogs.errors[0].startsWith("Unable to open file \"./test.txt\""), qPrintable(p.dialogs.errors[0]));
     QCOMPARE(p.f.xorigin->text(), QStringLiteral("0"));
-    QCOMPARE(p.f.statusLine()->text(), QString()); // nothing was loaded
+    // The status line says that LOAD stopped, and why.
+    QVERIFY2(p.f.statusLine()->text().startsWith("LOAD stopped: Unable to open file \"./test.txt\""),
+             qPrintable(p.f.statusLine()->text()));
 }
 
 void ReducedTest::saveRefusesABadNumber()
@@ -300,7 +303,7 @@ void ReducedTest::saveRefusesABadNumber()
     layOutExample(f);
     typeInto(f.xtroufin, QStringLiteral("5 0x"));
     QTest::mouseClick(f.save, Qt::LeftButton);
-    QCOMPARE(p.dialogs.errors, QStringList{"\"50x\" is an invalid integer"});
+    QCOMPARE(p.dialogs.errors, QStringList{"Hole 1, X2 (mm): \"50x\" is not a whole number of millimetres"});
     QCOMPARE(f.xtroufin->text(), QStringLiteral("50x"));
     QCOMPARE(readAll(QStringLiteral("test.txt")), QByteArray("old"));
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"test.txt"});

@@ -117,9 +117,9 @@ void ReducedHostileTest::hostileFiles_data()
     while (crOnly.size() < 40000)
         crOnly += "10\r20\r5\r30\r40\r8\r60\r40\r10\r20\r0\r...\r";
     QTest::newRow("CR-only line ends")
-        << "" << crOnly << "\"10.20.5.30.40.8.60.40.10.20.0.\\.\\.\\..{47}\\.\\.\\.\" \\(32767 characters\\) is an invalid integer";
+        << "" << crOnly << "Origin X \\(mm\\): \"10.20.5.30.40.8.60.40.10.20.0.\\.\\.\\..{47}\\.\\.\\.\" \\(32767 characters\\) is not a whole number of millimetres";
     QTest::newRow("+++ on every line") << "" << QByteArray("+++\r\n").repeated(24)
-                                       << "\"\\+\\+\\+\" is an invalid integer";
+                                       << "Origin X \\(mm\\): \"\\+\\+\\+\" is not a whole number of millimetres";
 }
 
 void ReducedHostileTest::hostileFiles()

@@ -264,6 +264,7 @@ void VirtualMachineTest::killedMidJobIsALostLine()
     const auto join = qScopeGuard([&] { killer.join(); });
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
     p.dialogs.fileAnswers.push_back(job);
+    p.dialogs.questionAnswers = {true}; // sent also if it is no job
     click(p.f.ToggleBox1);
 
     QTRY_COMPARE(p.dialogs.errors.size(), 1);

@@ -529,7 +529,7 @@ def check_scaled(s):
     print(f"scaled: window {width}x{height} device pixels, marker at {marker}")
 
 
-ERROR = "is an invalid integer"
+ERROR = "is not a whole number"
 
 
 def answer_error_box(s):

@@ -125,4 +125,10 @@ inline QStringList rowEditsRead(const TFrame2 &f)
     return read;
 }
 
+// The status line as a screen reader reads it: the name of the status bar.
+inline QString statusHeard(const TFrameBase &f)
+{
+    return QAccessible::queryAccessibleInterface(f.statusLine())->text(QAccessible::Name);
+}
+
 } // namespace perciva::testing

@@ -27,6 +27,7 @@ public:
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<SerialSettings>> portAnswers;
     std::deque<ErrorChoice> errorAnswers;
+    std::deque<bool> questionAnswers; // true: the first answer ("Send it")
 
     // Run when the dialog is shown, before it is answered.
     std::function<void(const QString &)> onMessage;
@@ -47,6 +48,7 @@ public:
     QList<SerialSettings> portDialogs;
     QStringList errors;
     QStringList errorTitles;
+    QStringList questions; // the question, then its answers: "text|yes|no"
     int unanswered = 0; // dialogs shown with no answer queued (answered as Cancel)
 
     void showMessage(const QString &text) override
@@ -100,6 +102,18 @@ public:
         const ErrorChoice choice = errorAnswers.front();
         errorAnswers.pop_front();
         return choice;
+    }
+
+    bool question(const QString &text, const QString &yes, const QString &no) override
+    {
+        questions << text + QLatin1Char('|') + yes + QLatin1Char('|') + no;
+        if (questionAnswers.empty()) {
+            ++unanswered;
+            return false;
+        }
+        const bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
     }
 
 private:

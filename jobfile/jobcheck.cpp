@@ -1,0 +1,165 @@
+#include "jobcheck.h"
+
+#include "jobrecords.h"
+#include "quotedtext.h"
+#include "wholenumber.h"
+
+#include <optional>
+#include <vector>
+
+namespace perciva::jobfile {
+
+namespace {
+
+constexpr std::size_t kLinesWithoutCircle = 42;
+constexpr std::size_t kLinesWithCircle = 44;
+constexpr std::size_t kRecordStart[] = {1, 15, 29};
+
+// A number as SAVE writes the numbers it computes: plain decimal.
+bool isPlainNumber(std::string_view line)
+{
+    const std::optional<std::int32_t> value = parseWholeNumber(line);
+    return value && intToStr(*value) == line;
+}
+
+class Checker {
+public:
+    explicit Checker(const std::vector<std::string_view> &lines) : lines_(lines) {}
+
+    // The first line no job holds, in the order of the file; false when
+    // every line up to the end of the layout is a job's.
+    bool findOddLine(bool circle)
+    {
+        return record(kRecordStart[0], false) || marker(14, kRecordSeparator)
+            || record(kRecordStart[1], false)
+            || marker(28, circle ? kCircleSeparator : kRecordSeparator)
+            || record(kRecordStart[2], circle)
+            || marker(circle ? kLinesWithCircle : kLinesWithoutCircle, kEndMarker);
+    }
+
+    std::size_t oddLine = 0;
+    std::string why;
+
+private:
+    // Line n, when the file has it.
+    const std::string_view *line(std::size_t n) const
+    {
+        return n <= lines_.size() ? &lines_[n - 1] : nullptr;
+    }
+
+    bool odd(std::size_t n, const std::string &wanted)
+    {
+        oddLine = n;
+        why = "line " + std::to_string(n) + " reads " + quotedText(*line(n)) + " where a job has "
+            + wanted;
+        return true;
+    }
+
+    bool marker(std::size_t n, std::string_view text)
+    {
+        const std::string_view *l = line(n);
+        return l && *l != text && odd(n, quotedText(text));
+    }
+
+    bool number(std::size_t n)
+    {
+        const std::string_view *l = line(n);
+        return l && !isPlainNumber(*l) && odd(n, "a whole number");
+    }
+
+    // Line n holds the number of the text on line `copied`, as SAVE writes
+    // the return corner (X + X2 - X2) after the X it copied.
+    bool sameNumber(std::size_t n, std::size_t copied)
+    {
+        const std::string_view *l = line(n);
+        if (!l)
+            return false;
+        const std::optional<std::int32_t> value = parseWholeNumber(*line(copied));
+        if (!value)
+            return odd(n, "the number of line " + std::to_string(copied) + ", which holds none");
+        const std::string wanted = intToStr(*value);
+        return *l != wanted && odd(n, quotedText(wanted) + ", the number of line " + std::to_string(copied));
+    }
+
+    bool sameText(std::size_t n, std::size_t copied)
+    {
+        const std::string_view *l = line(n);
+        return l && *l != *line(copied) && odd(n, "line " + std::to_string(copied) + " again");
+    }
+
+    // A record from line `start`: the plate values (origin and plate Z copied,
+    // the far edges computed), X and Y copied, the depth line, the corners
+    // and "0". A slot that is not open has thirteen "0", which fit the same
+    // rules.
+    bool record(std::size_t start, bool circle)
+    {
+        auto at = [&](std::size_t recordLine) { return start + recordLine - 1; };
+        if (number(at(4)) || number(at(5)) || number(at(8)))
+            return true;
+        const std::size_t corner = circle ? at(11) : at(9);
+        if (circle && (sameText(at(9), at(6)) || sameText(at(10), at(7))))
+            return true;
+        return number(corner) || number(corner + 1) || sameNumber(corner + 2, at(6))
+            || sameNumber(corner + 3, at(7)) || marker(corner + 4, kZeroLine);
+    }
+
+    const std::vector<std::string_view> &lines_;
+};
+
+// The first `most` lines of the file, as EXECUTE sends them (textlines.h),
+// and how many lines it has in all.
+std::vector<std::string_view> firstLines(std::string_view bytes, std::size_t most, std::size_t &count)
+{
+    std::vector<std::string_view> lines;
+    count = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        else if (end > at && bytes[end - 1] == '\r')
+            --end;
+        if (lines.size() < most)
+            lines.push_back(bytes.substr(at, end - at));
+        ++count;
+        at = next;
+    }
+    return lines;
+}
+
+} // namespace
+
+JobCheck checkJob(std::string_view bytes)
+{
+    std::size_t count = 0;
+    const std::vector<std::string_view> lines = firstLines(bytes, kLinesWithCircle + 1, count);
+    JobCheck check;
+    check.lineCount = count;
+    // The circle separator tells the layout; without a line 28 it is the
+    // shorter one.
+    const bool circle = lines.size() >= 28 && lines[27] == kCircleSeparator;
+    const std::size_t wanted = circle ? kLinesWithCircle : kLinesWithoutCircle;
+    Checker checker(lines);
+    if (checker.findOddLine(circle)) {
+        check.firstOddLine = checker.oddLine;
+        check.why = checker.why;
+        return check;
+    }
+    if (count == 0) {
+        check.why = "it has no lines";
+        return check;
+    }
+    if (count != wanted) {
+        check.firstOddLine = count > wanted ? wanted + 1 : 0;
+        check.why = count > wanted
+            ? "line " + std::to_string(wanted + 1) + " follows the end marker \"...\" of line "
+                  + std::to_string(wanted)
+            : "it ends at line " + std::to_string(count) + ", where a job has "
+                  + std::to_string(wanted) + " lines";
+        return check;
+    }
+    check.isJob = true;
+    return check;
+}
+
+} // namespace perciva::jobfile
