@@ -305,7 +305,8 @@ def stalls(build, quick, cache, throttled):
         raise NotMeasurable(str(e))
     except lesson.Failed as e:
         raise Failed(str(e))
-    worst = max(v[0] for v in phases.values())
+    # The start-up's own work is reported, not held to the goal.
+    worst = max(v[0] for name, v in phases.items() if name != "start")
     detail = "; ".join(f"{name} {w:.0f} (99% {p99:.0f}, GUI thread's CPU {cpu:.0f}, less waits "
                        f"for a CPU {busy:.0f})" for name, (w, p99, cpu, busy) in phases.items())
     return worst, "worst ms per phase: " + detail

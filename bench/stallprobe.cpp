@@ -11,10 +11,11 @@
 // its control group) held the CPU. A gap over 5 ms is the event loop's
 // lateness: the thread was busy, blocked, or kept from a CPU.
 //
-// Once the main window has been shown, it writes where the controls the
-// benchmark presses are, in the screen's pixels:
+// Once the main window has been shown and the program has settled (the GUI
+// thread used less than a tenth of the last 300 ms), it writes where the
+// controls the benchmark presses are, in the screen's pixels:
 //     widget NAME X Y WIDTH HEIGHT
-// (the page control's tabs as "tab:CAPTION"), then the line "ready".
+// (the page control's tabs as "tab:CAPTION"), then "ready END_NS".
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -111,11 +112,14 @@ private:
                 window = top;
         if (!window)
             return;
-        if (shownAt_ == 0) {
-            shownAt_ = last_;
+        const long long now = nanoseconds(CLOCK_MONOTONIC);
+        const long long cpu = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+        if (shownAt_ == 0 || (now - shownAt_ >= 300000000LL && cpu - cpuAtShown_ > 30000000LL)) {
+            shownAt_ = now;
+            cpuAtShown_ = cpu;
             return;
         }
-        if (last_ - shownAt_ < 300000000LL) // settled: a third of a second
+        if (now - shownAt_ < 300000000LL)
             return;
         placed_ = true;
         for (QWidget *w : window->findChildren<QWidget *>()) {
@@ -128,14 +132,16 @@ private:
                     tellWidget(QStringLiteral("tab:") + bar->tabText(i), bar, bar->tabRect(i));
             }
         }
-        write("ready\n");
+        char line[64];
+        std::snprintf(line, sizeof line, "ready %lld\n", nanoseconds(CLOCK_MONOTONIC));
+        write(line);
     }
 
     int out_;
     int schedstat_ = -1;
     QTimer timer_;
     long long last_ = 0, lastCpu_ = 0, lastWait_ = 0;
-    long long shownAt_ = 0;
+    long long shownAt_ = 0, cpuAtShown_ = 0;
     bool placed_ = false;
 };
 

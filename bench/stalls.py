@@ -20,6 +20,10 @@ keys and moves the pointer through the X server (XTest), as a pupil does:
               run, taken with the CPU unthrottled);
   connect vm  READY with the virtual machine, until its window shows.
 
+Reported only, not a phase: "start", from the first turn of the event loop
+until the program has settled after showing its window (its start-up's
+work done).
+
 A phase's lateness is the longest gap between two turns of the probe's
 timer, less the 5 ms it asks for, over every gap that touches the phase.
 
@@ -294,8 +298,9 @@ class Program:
                 words = line.split()
                 if words[:1] == ["widget"] and len(words) == 6:
                     places[words[1]] = tuple(int(w) for w in words[2:])
-                elif words == ["ready"]:
+                elif words[:1] == ["ready"] and len(words) == 2:
                     ready = True
+                    self.ready_ns = int(words[1])
         if ready:
             self.places = places
         return ready
@@ -494,7 +499,8 @@ def lateness(program, phases):
 
 
 def run(build, quick, throttled, worked_example):
-    """Runs the phases; returns {phase: (worst, p99, cpu, busy)} in ms."""
+    """Runs the phases; returns {phase: (worst, p99, cpu, busy)} in ms, the
+    first being "start" (reported only)."""
     if throttled:
         why = quarter_core_unavailable()
         if why:
@@ -532,7 +538,7 @@ def run(build, quick, throttled, worked_example):
                     with open(os.path.join(keep, "phases.txt"), "w") as f:
                         for name, start, end in lesson.phases:
                             f.write(f"{start} {end} {name}\n")
-            return lateness(program, lesson.phases)
+            return lateness(program, [("start", 0, program.ready_ns)] + lesson.phases)
         finally:
             if perf:
                 perf.send_signal(2)

@@ -60,6 +60,12 @@ public:
     // Qt's non-native file dialogs; for tests that drive the real widgets.
     void setNativeFileDialogs(bool native) { native_ = native; }
 
+    // Makes the Open dialog that LOAD and EXECUTE share, and draws it once
+    // off the screen, before its first use: making Qt's file dialog and
+    // drawing it the first time (its layout, the icon theme's look-ups) take
+    // many times longer than showing it again, up to a second on a slow PC.
+    void prepareOpenDialog();
+
 private:
     // The kept dialog in `kept`, made (again) when there is none yet or it
     // belongs to another window or kind.

@@ -68,6 +68,11 @@ QFileDialog &QtDialogs::fileDialog(QPointer<QFileDialog> &kept)
     return *kept;
 }
 
+void QtDialogs::prepareOpenDialog()
+{
+    fileDialog(openDialog_).grab();
+}
+
 std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
 {
     QFileDialog &dialog = fileDialog(openDialog_);
