@@ -4,42 +4,9 @@
 #include "unit1.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWindow>
-
-#include <functional>
-#include <utility>
-
-namespace {
-
-// Runs `work` once, at the turn of the event loop after the shown window
-// was first exposed on the screen (and so drawn).
-class AfterFirstExpose : public QObject {
-public:
-    AfterFirstExpose(QWindow &window, std::function<void()> work) : work_(std::move(work))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && work_) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, std::exchange(work_, nullptr));
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> work_;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -67,9 +34,6 @@ int main(int argc, char *argv[])
     // The window takes the keyboard as it opens, as a window manager gives
     // it; without one (a bare X server) nothing else would.
     Form1.activateWindow();
-    // The Open dialog is made while the pupil first looks at the window,
-    // once it is drawn, rather than at the first LOAD or EXECUTE.
-    AfterFirstExpose prepare(*Form1.windowHandle(), [&dialogs] { dialogs.prepareOpenDialog(); });
     application.exec();
     return 0;
 }

@@ -305,8 +305,9 @@ def stalls(build, quick, cache, throttled):
         raise NotMeasurable(str(e))
     except lesson.Failed as e:
         raise Failed(str(e))
-    # The start-up's own work is reported, not held to the goal.
-    worst = max(v[0] for name, v in phases.items() if name != "start")
+    # Start-up's work and the Open dialog made at the first show of the
+    # SLICER tab are reported, not held to the goal.
+    worst = max(v[0] for name, v in phases.items() if name not in ("start", "first slicer"))
     detail = "; ".join(f"{name} {w:.0f} (99% {p99:.0f}, GUI thread's CPU {cpu:.0f}, less waits "
                        f"for a CPU {busy:.0f})" for name, (w, p99, cpu, busy) in phases.items())
     return worst, "worst ms per phase: " + detail

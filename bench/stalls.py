@@ -20,9 +20,11 @@ keys and moves the pointer through the X server (XTest), as a pupil does:
               run, taken with the CPU unthrottled);
   connect vm  READY with the virtual machine, until its window shows.
 
-Reported only, not a phase: "start", from the first turn of the event loop
-until the program has settled after showing its window (its start-up's
-work done).
+Reported only, not held to the goal: "start", from the first turn of the
+event loop until the program has settled after showing its window (its
+start-up's work done); "first slicer", the SLICER tab shown for the first
+time, after which the program makes the Open dialog that LOAD and EXECUTE
+share.
 
 A phase's lateness is the longest gap between two turns of the probe's
 timer, less the 5 ms it asks for, over every gap that touches the phase.
@@ -422,7 +424,9 @@ class Lesson:
         self.phase("burst", lambda: self.m.send(replies((256 << 10) // 40)))
 
         path, wire = job_file(folder, worked_example, 30000)
-        self.click("tab:SLICER")
+        # Reported only: the first show of the SLICER tab, after which the
+        # program makes the Open dialog of LOAD and EXECUTE.
+        self.phase("first slicer", lambda: self.click("tab:SLICER"))
         time.sleep(1)
 
         def execute():

@@ -32,6 +32,9 @@ public:
     virtual std::optional<SerialSettings> portSettings(const SerialSettings &current) = 0;
     // The error box: title, message, Continue or Abort.
     virtual ErrorChoice errorBox(const QString &title, const QString &message) = 0;
+    // Makes the Open dialog ahead of the first openFile, where making it
+    // takes long; nothing by default.
+    virtual void prepareOpenDialog() {}
 };
 
 // The dialogs of Qt, parented to a window set after construction. The port
@@ -64,7 +67,7 @@ public:
     // off the screen, before its first use: making Qt's file dialog and
     // drawing it the first time (its layout, the icon theme's look-ups) take
     // many times longer than showing it again, up to a second on a slow PC.
-    void prepareOpenDialog();
+    void prepareOpenDialog() override;
 
 private:
     // The kept dialog in `kept`, made (again) when there is none yet or it
