@@ -51,7 +51,8 @@ import time
 import tty
 
 CGROUP_ROOT = "/sys/fs/cgroup/cpu"
-CGROUP = os.path.join(CGROUP_ROOT, "perciva-bench")
+# One group per run: two runs at once must not share one quota.
+CGROUP = os.path.join(CGROUP_ROOT, f"perciva-bench-{os.getpid()}")
 TICK_NS = 5_000_000
 LINE_RATE = 11520
 VIRTUAL_MACHINE = "Virtual machine (simulator window)"
