@@ -101,19 +101,24 @@ class QuarterCore:
             f.write(str(os.getpid()))
 
     def __exit__(self, *exc):
-        # What is left (a program that did not end) back to the root group.
-        try:
-            with open(os.path.join(CGROUP, "cgroup.procs")) as f:
-                left = f.read().split()
-            for pid in left:
-                try:
-                    with open(os.path.join(CGROUP_ROOT, "cgroup.procs"), "w") as f:
-                        f.write(pid)
-                except OSError:
-                    pass
-            os.rmdir(CGROUP)
-        except OSError:
-            pass
+        # What is left (a program still ending, such as the simulator) back
+        # to the root group; the group goes once the system lets it go.
+        for _ in range(100):
+            try:
+                with open(os.path.join(CGROUP, "cgroup.procs")) as f:
+                    left = f.read().split()
+                for pid in left:
+                    try:
+                        with open(os.path.join(CGROUP_ROOT, "cgroup.procs"), "w") as f:
+                            f.write(pid)
+                    except OSError:
+                        pass
+                os.rmdir(CGROUP)
+                return
+            except FileNotFoundError:
+                return
+            except OSError:
+                time.sleep(0.1)
 
 
 # The machine's end of the line.
