@@ -30,6 +30,10 @@ class Failed(Exception):
     """A measure could not be taken."""
 
 
+class NotMeasurable(Exception):
+    """This machine cannot take the measure (reported, never a failure)."""
+
+
 def benchmark(build, program, name, extra=(), timeout=3600):
     """Runs the one benchmark called `name` (or matching it, with
     repetitions) of `program` and returns its JSON entries."""
@@ -291,6 +295,32 @@ def rss_vs_bare_qt(build, quick, cache):
             f"({m['empty'][2] / 2**20:.1f} MiB): {m['perciva'][2] / m['empty'][2]:.2f}")
 
 
+def stalls(build, quick, cache, throttled):
+    import stalls as lesson
+    example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support",
+                           "worked-example.tavex")
+    try:
+        phases = lesson.run(build, quick, throttled, example)
+    except lesson.NotMeasurable as e:
+        raise NotMeasurable(str(e))
+    except lesson.Failed as e:
+        raise Failed(str(e))
+    # Start-up's work and the Open dialog made at the first show of the
+    # SLICER tab are reported, not held to the goal.
+    worst = max(v[0] for name, v in phases.items() if name not in ("start", "first slicer"))
+    detail = "; ".join(f"{name} {w:.0f} (99% {p99:.0f}, GUI thread's CPU {cpu:.0f}, less waits "
+                       f"for a CPU {busy:.0f})" for name, (w, p99, cpu, busy) in phases.items())
+    return worst, "worst ms per phase: " + detail
+
+
+def max_stall_ms_quarter_core(build, quick, cache):
+    return stalls(build, quick, cache, True)
+
+
+def max_stall_ms_unthrottled(build, quick, cache):
+    return stalls(build, quick, cache, False)
+
+
 # name, measure, goal (text), whether the value meets it
 MEASURES = [
     ("fit_extreme_vs_typical", fit_extreme_vs_typical, "at most 1.5", lambda v: v <= 1.5),
@@ -307,6 +337,8 @@ MEASURES = [
     ("day_rss_growth_mib", day_rss_growth_mib, "at most 3", lambda v: v <= 3),
     ("startup_vs_bare_qt", startup_vs_bare_qt, "at most 1.3", lambda v: v <= 1.3),
     ("rss_vs_bare_qt", rss_vs_bare_qt, "at most 1.15", lambda v: v <= 1.15),
+    ("max_stall_ms_quarter_core", max_stall_ms_quarter_core, "at most 50", lambda v: v <= 50),
+    ("max_stall_ms_unthrottled", max_stall_ms_unthrottled, "at most 20", lambda v: v <= 20),
 ]
 
 
@@ -328,6 +360,9 @@ def main():
             continue
         try:
             value, detail = measure(build, quick, cache)
+        except NotMeasurable as e:
+            print(f"{name}: not measurable here ({goal}) [{e}]", flush=True)
+            continue
         except Failed as e:
             print(f"{name}: not measured ({goal}) [{e}]", flush=True)
             failed.append(name)

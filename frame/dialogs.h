@@ -35,6 +35,9 @@ public:
     // A question with two answers, the second the default (Return and Escape
     // give it): true for the first.
     virtual bool question(const QString &text, const QString &yes, const QString &no) = 0;
+    // Makes the Open dialog ahead of the first openFile, where making it
+    // takes long; nothing by default.
+    virtual void prepareOpenDialog() {}
 };
 
 // The dialogs of Qt, parented to a window set after construction. The port
@@ -63,6 +66,12 @@ public:
 
     // Qt's non-native file dialogs; for tests that drive the real widgets.
     void setNativeFileDialogs(bool native) { native_ = native; }
+
+    // Makes the Open dialog that LOAD and EXECUTE share, and draws it once
+    // off the screen, before its first use: making Qt's file dialog and
+    // drawing it the first time (its layout, the icon theme's look-ups) take
+    // many times longer than showing it again, up to a second on a slow PC.
+    void prepareOpenDialog() override;
 
 private:
     // The kept dialog in `kept`, made (again) when there is none yet or it

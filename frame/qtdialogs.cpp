@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace perciva {
 
@@ -66,6 +67,16 @@ QFileDialog &QtDialogs::fileDialog(QPointer<QFileDialog> &kept)
         kept->setOption(QFileDialog::DontUseNativeDialog, !native_);
     }
     return *kept;
+}
+
+void QtDialogs::prepareOpenDialog()
+{
+    // Made now, drawn at the next turn of the event loop: two shorter waits.
+    QPointer<QFileDialog> dialog = &fileDialog(openDialog_);
+    QTimer::singleShot(0, dialog, [dialog] {
+        if (dialog && !dialog->isVisible())
+            dialog->grab();
+    });
 }
 
 std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
