@@ -389,9 +389,10 @@ class Lesson:
     def click(self, name):
         self.u.click_at(*self.p.centre(name))
 
-    def answer(self, title, text=None, gone=None):
-        """Waits for the window `title`, types `text` (where its focus is)
-        and presses Return until the window is gone."""
+    def answer(self, title, text=None, gone=None, tab=False):
+        """Waits for the window `title`, types `text` (where its focus is),
+        or with `tab` moves the focus to the next button, and presses Return
+        until the window is gone."""
         window = wait_for(f"a window {title!r}", lambda: self.u.shown_window(title))
         g = window.get_geometry()
         self.u.move_to(g.x + g.width // 2, g.y + 8)  # the keyboard goes where the pointer is
@@ -400,6 +401,9 @@ class Lesson:
             self.u.key("End")
             self.u.key("Home", "Shift_L")
             self.u.type(text)
+            time.sleep(0.3)
+        if tab:
+            self.u.key("Tab")
             time.sleep(0.3)
         for _ in range(5):
             self.u.key("Return")
@@ -441,6 +445,9 @@ class Lesson:
             self.m.keeping = True
             self.click("ToggleBox1")  # EXECUTE
             self.answer("Open", path)
+            # so long a file is no job SAVE writes: "Send it", the button
+            # after the default Cancel
+            self.answer("perciva", tab=True)
             wait_for("the job on the line", lambda: self.m.received >= len(wire))
             self.m.keeping = False
             if bytes(self.m.kept) != wire:
