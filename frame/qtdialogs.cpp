@@ -1,12 +1,11 @@
 #include "dialogs.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace perciva {
 
@@ -21,80 +20,70 @@ QString qtNameFilter(const QString &filter)
     return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
 }
 
+namespace {
+
+// A dialog takes the keyboard as it shows, so that what the user types at
+// once lands in its field: without a window manager (or before one gets to
+// it) the keys would go to the blocked window and be lost, and a file dialog
+// whose name field has no focus writes over it the names it selects while it
+// reads the folder.
+int run(QDialog &dialog)
+{
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
+    return dialog.exec();
+}
+
+} // namespace
+
 void QtDialogs::showMessage(const QString &text)
 {
-    QMessageBox::information(parent_, QCoreApplication::applicationName(), text);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, parent_);
+    run(box);
 }
 
 QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : defaultText;
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return run(dialog) == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 
-namespace {
-QLineEdit *nameField(QFileDialog &dialog)
+// A file dialog made for this one use, as Qt means them to be used: it opens
+// in the folder the last one left (Qt remembers it) and is gone when closed.
+std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog)
 {
-    return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-}
-
-// Shows a kept file dialog. Its name field offers matching names in a popup
-// list as one types; where Return accepts the dialog while the list shows,
-// the list would stay open after the dialog is hidden and keep the mouse and
-// the keyboard from the window. A new dialog took the list with it; a kept
-// one closes it.
-int execKept(QFileDialog &dialog)
-{
-    const int result = dialog.exec();
-    while (QWidget *popup = QApplication::activePopupWidget()) {
-        if (!popup->close())
-            break;
-    }
-    return result;
-}
-} // namespace
-
-QFileDialog &QtDialogs::fileDialog(QPointer<QFileDialog> &kept)
-{
-    const bool native = kept && !kept->testOption(QFileDialog::DontUseNativeDialog);
-    if (kept && (kept->parentWidget() != parent_ || native != native_))
-        delete kept.data();
-    if (!kept) {
-        kept = new QFileDialog(parent_);
-        kept->setOption(QFileDialog::DontUseNativeDialog, !native_);
-    }
-    return *kept;
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    if (run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
 }
 
 std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
 {
-    QFileDialog &dialog = fileDialog(openDialog_);
+    QFileDialog dialog(parent_);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(qtNameFilter(filter));
-    // As a new dialog would: the name chosen last, or none in the folder
-    // visited last (selectFile ignores an empty name: the field is emptied
-    // by hand).
     if (!lastFileName.isEmpty())
         dialog.selectFile(lastFileName);
-    else if (QLineEdit *name = nameField(dialog))
-        name->clear();
-    if (execKept(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const std::optional<QString> chosen = runFileDialog(dialog);
+    return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
 }
 
-std::optional<QString> QtDialogs::selectDirectory()
+// The folder dialog shows the job files of the folder too, greyed and not
+// to be chosen, so that the names already taken there can be seen.
+std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
 {
-    QFileDialog &dialog = fileDialog(folderDialog_);
+    QFileDialog dialog(parent_);
     dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (execKept(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.constFirst();
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!filter.isEmpty())
+        dialog.setNameFilter(qtNameFilter(filter));
+    return runFileDialog(dialog);
 }
 
 std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &)
@@ -109,7 +98,7 @@ ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
     box.addButton(QStringLiteral("Abort"), QMessageBox::DestructiveRole);
     box.setDefaultButton(cont);
     box.setEscapeButton(cont);
-    box.exec();
+    run(box);
     return box.clickedButton() == cont ? ErrorChoice::Continue : ErrorChoice::Abort;
 }
 
