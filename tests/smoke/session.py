@@ -341,6 +341,24 @@ class Session:
                          f"{focus.get_role_name() if focus else None} "
                          f"{focus.get_name() if focus else None!r}")
 
+    def type_at_once(self, words, text):
+        """Types `text` as soon as the dialog showing `words` is up, as a
+        pupil who does not wait for it does; the field must read it, then
+        Return (twice where the completion list takes the first) closes it."""
+        top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
+        self.type(text)
+
+        def field():
+            return next((node.get_text(0, node.get_character_count()) for node in walk(top)
+                         if node.get_role_name() == "text"
+                         and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+        expect_reading(f"the field of the dialog {words!r} typed into at once", field, text)
+        for _ in range(2):
+            self.key("Return")
+            if within(lambda: not self.dialog(words), 10):
+                return
+        raise Failed(f"the dialog {words!r} stays up")
+
     def text_of(self, name):
         node = self.named(name)
         return node.get_text(0, node.get_character_count())
@@ -722,10 +740,10 @@ def check_keyboard(s, folder):
     s.expect_focus("EXECUTE")
 
     # LOAD again: the dialog shows the name loaded last, selected, so that
-    # the name typed replaces it.
+    # the name typed at once, without waiting for the dialog, replaces it.
     s.focus_until("LOAD", backwards=True)
     s.key("space")
-    s.answer_dialog("File name", "job.tavex")
+    s.type_at_once("File name", "job.tavex")
     s.expect_status(f"Loaded {path}")
 
     # READY on the CONTROL tab with a device that is not there: the error
