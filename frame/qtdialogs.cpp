@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "popupclicks.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -56,6 +58,7 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const
 std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    new PopupClicks(dialog);
     if (run(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

@@ -833,8 +833,20 @@ def check_nested(s, folder):
     told = s.named("Work area").get_description()
     if "Pick point" in told:
         raise Failed(f"the work area still tells a pick point: {told!r}")
+
+    # SAVE with the pointer: the folder's path typed, then one click on
+    # Choose chooses it, whatever completion list the typing opened.
+    s.focus_until("SAVE", backwards=True)
+    s.key("space")
+    s.wait_dialog("Directory")
+    s.type(folder)
+    x, y, w, h = s.extents("Choose", "push button")
+    s.click_at(x + w // 2, y + h // 2)
+    wait_for("one click on Choose closing the folder dialog", lambda: not s.dialog("Directory"), 10)
+    s.answer_dialog("Chose a filename", "picked")
+    expect_reading("the saved job", lambda: os.path.exists(os.path.join(folder, "picked.tavex")), True)
     print("nested: the keys finished a pick inside a pick and the pick around it; "
-          "the pointer finished a pick the keys had begun")
+          "the pointer finished a pick the keys had begun; one click on Choose chose the folder")
 
 
 def main():
