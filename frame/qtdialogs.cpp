@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 
 namespace perciva {
@@ -24,16 +26,26 @@ QString qtNameFilter(const QString &filter)
 
 namespace {
 
-// A dialog takes the keyboard as it shows, so that what the user types at
-// once lands in its field: without a window manager (or before one gets to
-// it) the keys would go to the blocked window and be lost, and a file dialog
-// whose name field has no focus writes over it the names it selects while it
-// reads the folder.
+// A dialog takes the keyboard as it shows: keys typed at once would go to the
+// blocked window where no window manager gives it, and a file dialog writes
+// the names it selects while it reads the folder into a field without focus.
 int run(QDialog &dialog)
 {
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
     return dialog.exec();
 }
+
+// The files among the folders, greyed: seen, not chosen.
+class FilesGreyed : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        const Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+        return !files || files->isDir(mapToSource(index)) ? flags : flags & ~Qt::ItemIsEnabled;
+    }
+};
 
 } // namespace
 
@@ -53,8 +65,7 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const
     return run(dialog) == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 
-// A file dialog made for this one use, as Qt means them to be used: it opens
-// in the folder the last one left (Qt remembers it) and is gone when closed.
+// Made for one use, a file dialog opens in the folder the last one left.
 std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
@@ -77,22 +88,18 @@ std::optional<QString> QtDialogs::openFile(const QString &filter, const QString 
     return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
 }
 
-// The folder dialog shows the job files of the folder too, greyed and not
-// to be chosen, so that the names already taken there can be seen.
+// The job files show too, so that the names taken in a folder can be seen.
 std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
 {
     QFileDialog dialog(parent_);
     dialog.setFileMode(QFileDialog::Directory);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (!filter.isEmpty())
-        dialog.setNameFilter(qtNameFilter(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    dialog.setProxyModel(new FilesGreyed(&dialog));
+    dialog.setNameFilter(qtNameFilter(filter));
     return runFileDialog(dialog);
 }
 
-std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &)
-{
-    return std::nullopt;
-}
+std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &) { return std::nullopt; }
 
 ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
 {
