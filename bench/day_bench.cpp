@@ -3,7 +3,9 @@
 // error box and the messages are answered by the benchmark).
 //
 // - BM_DialogOpens/W/N: LOAD's Open dialog opened and cancelled W times to
-//   warm up, then N times. Counter: resident KiB gained per open over the N.
+//   warm up, then N times. Counters: resident KiB gained per open over the N;
+//   whether the accessibility bridge was on (bench/run measures it in the X
+//   server with the accessibility bus, as on a desktop with a screen reader).
 // - BM_SchoolDay/W/N: the window connected to a pseudo-terminal whose other
 //   end answers as the machine ("ok" for whatever it reads). Each round is an
 //   EXECUTE of the worked example chosen in the Open dialog, a LOAD of it
@@ -16,7 +18,9 @@
 
 #include "machineside.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -108,23 +112,33 @@ void BM_DialogOpens(benchmark::State &state)
     for (auto _ : state) {
         Window w;
         w.f.PageControl1->setCurrentWidget(w.f.TabSheet1);
-        auto open = [&] {
-            answerFileDialog(QString());
-            QTest::mouseClick(w.f.SpeedButton3, Qt::LeftButton);
+        // Where the accessibility bus is asked for, its bridge up first.
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+        // Each LOAD from the event loop, as the program runs it: what the
+        // dialog leaves to be deleted later goes when control is back there.
+        auto openTimes = [&](int count) {
+            QEventLoop loop;
+            std::function<void()> next = [&] {
+                if (count-- == 0)
+                    return loop.quit();
+                answerFileDialog(QString());
+                QTest::mouseClick(w.f.SpeedButton3, Qt::LeftButton);
+                QTimer::singleShot(0, &loop, next);
+            };
+            QTimer::singleShot(0, &loop, next);
+            loop.exec();
         };
-        for (int i = 0; i < warmUp; ++i)
-            open();
-        QCoreApplication::processEvents();
+        openTimes(warmUp);
         const double before = residentBytes();
-        for (int i = 0; i < opens; ++i)
-            open();
-        QCoreApplication::processEvents();
+        openTimes(opens);
         const double after = residentBytes();
         if (!w.dialogs.shown.isEmpty())
             state.SkipWithError(w.dialogs.shown.first().toUtf8().constData());
         state.counters["rss_before"] = before;
         state.counters["rss_after"] = after;
         state.counters["kib_per_open"] = (after - before) / 1024 / opens;
+        state.counters["accessibility"] = QAccessible::isActive() ? 1 : 0;
     }
 }
 BENCHMARK(BM_DialogOpens)->Args({20, 300})->Args({5, 20})->Iterations(1)->Unit(benchmark::kSecond);

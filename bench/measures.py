@@ -34,9 +34,10 @@ class NotMeasurable(Exception):
     """This machine cannot take the measure (reported, never a failure)."""
 
 
-def benchmark(build, program, name, extra=(), timeout=3600):
+def benchmark(build, program, name, extra=(), timeout=3600, env=None):
     """Runs the one benchmark called `name` (or matching it, with
-    repetitions) of `program` and returns its JSON entries."""
+    repetitions) of `program` and returns its JSON entries; `env` adds to
+    the environment."""
     path = os.path.join(build, "bench", program)
     if not os.path.exists(path):
         raise Failed(f"{program} was not built (is Google Benchmark installed?)")
@@ -45,7 +46,8 @@ def benchmark(build, program, name, extra=(), timeout=3600):
                    f"--benchmark_out={out.name}", "--benchmark_out_format=json", *extra]
         try:
             run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                 timeout=timeout, text=True, errors="replace")
+                                 timeout=timeout, text=True, errors="replace",
+                                 env=dict(os.environ, **(env or {})))
         except subprocess.TimeoutExpired:
             raise Failed(f"{program} {name} ran longer than {timeout} s")
         if run.returncode != 0:
@@ -62,8 +64,8 @@ def benchmark(build, program, name, extra=(), timeout=3600):
     return entries
 
 
-def counters(build, program, name, timeout=3600):
-    return benchmark(build, program, name, timeout=timeout)[0]
+def counters(build, program, name, timeout=3600, env=None):
+    return benchmark(build, program, name, timeout=timeout, env=env)[0]
 
 
 def median_time(entries, name, kind="real_time"):
@@ -167,11 +169,31 @@ def pick_wait_cpu_percent(build, quick, cache):
 
 
 def dialog_rss_kib_per_open(build, quick, cache):
+    """The Open dialog in the real window of the X server, with the
+    accessibility bus on as on every desktop with a screen reader (the
+    bridge keeps a view of every window it was shown); on the offscreen
+    platform, without the bus, for comparison."""
     warm, opens = (5, 20) if quick else (20, 300)
-    c = counters(build, "day_bench", f"BM_DialogOpens/{warm}/{opens}")
-    return (c["kib_per_open"],
-            f"{opens} Open dialogs opened and cancelled after {warm}: "
-            f"{c['rss_before'] / 2**20:.1f} MiB to {c['rss_after'] / 2**20:.1f} MiB")
+    name = f"BM_DialogOpens/{warm}/{opens}"
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+    except (ImportError, ValueError):
+        raise Failed("no AT-SPI bindings for Python (python3-gi, gir1.2-atspi-2.0)")
+    # The accessibility bus and its registry up first, as on a desktop: the
+    # program's bridge comes up once it finds them.
+    Atspi.get_desktop(0)
+    real = counters(build, "day_bench", name,
+                    env={"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+    if not real.get("accessibility"):
+        raise Failed("the accessibility bridge did not come up in the X server's window")
+    offscreen = counters(build, "day_bench", name, env={"QT_QPA_PLATFORM": "offscreen"})
+    return (real["kib_per_open"],
+            f"{opens} Open dialogs opened and cancelled after {warm} in the real window with "
+            f"the accessibility bus: {real['rss_before'] / 2**20:.1f} MiB to "
+            f"{real['rss_after'] / 2**20:.1f} MiB; offscreen without it "
+            f"{offscreen['kib_per_open']:.2f} KiB per open")
 
 
 def day_rss_growth_mib(build, quick, cache):

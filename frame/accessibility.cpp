@@ -276,6 +276,12 @@ void setRole(QWidget *control, Role role)
 {
     QAccessible::installFactory(roledInterface);
     control->setProperty(kRoleProperty, static_cast<int>(role));
+    // Qt makes a control's accessible interface once and keeps it: one made
+    // before the role was set (naming the control makes one) goes, and the
+    // next question gets one with the role.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control);
+    if (made && !dynamic_cast<RoledWidget *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void hideClosedRows(QWidget *rows, const QList<QLineEdit *> &edits)

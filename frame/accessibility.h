@@ -47,7 +47,8 @@ enum class Role {
     // The status line: its text is its name, and each change is spoken.
     StatusLine,
 };
-// Before anything names the control: its accessible interface is made once.
+// At any time: an accessible interface Qt made for the control before is
+// replaced by one with the role.
 void setRole(QWidget *control, Role role);
 
 // The rows of edits in `rows` lie stacked where they are closed (disabled):

@@ -117,7 +117,6 @@ private:
 
 void makeAccessible(TFrame2 &f)
 {
-    // Roles first: naming a control already makes its accessible interface.
     setRole(f.ToggleBox1, Role::PushButton);
     rolePlateEditor(f);
     nameControls(f);

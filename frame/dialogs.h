@@ -4,7 +4,6 @@
 
 #include "serialsettings.h"
 
-#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -26,8 +25,10 @@ public:
                              const QString &defaultText) = 0;
     // The chosen file, or nothing when cancelled. filter is "Description|*.ext".
     virtual std::optional<QString> openFile(const QString &filter, const QString &lastFileName) = 0;
-    // The chosen folder, or nothing when cancelled.
-    virtual std::optional<QString> selectDirectory() = 0;
+    // The chosen folder, or nothing when cancelled. The files that `filter`
+    // names ("Description|*.ext") are shown among the folders, not to be
+    // chosen.
+    virtual std::optional<QString> selectDirectory(const QString &filter) = 0;
     // The settings chosen with OK, or nothing when cancelled.
     virtual std::optional<SerialSettings> portSettings(const SerialSettings &current) = 0;
     // The error box: title, message, Continue or Abort.
@@ -43,13 +44,9 @@ public:
 // The dialogs of Qt, parented to a window set after construction. The port
 // settings belong to the machine link; this base has none to offer.
 //
-// The file dialogs are made once and shown again at every use, as the
-// window's one Open dialog and one folder dialog. Each Qt file dialog that
-// is made, shown and deleted leaves some 10 KiB more of the heap in use
-// (glibc counts it in use, so neither trimming nor fewer allocator arenas
-// give it back; Qt's pixmap cache stays under 3 KiB); one dialog shown again
-// and again leaves about 1 KiB a time, and a day of LOADs and EXECUTEs stays
-// where its first hour left it.
+// Each dialog is made for its one use and goes when it closes, as Qt's
+// dialogs are meant to be used; a file dialog opens in the folder the last
+// one left, which Qt remembers. Every dialog takes the keyboard as it shows.
 class QtDialogs : public Dialogs {
 public:
     void setParent(QWidget *parent) { parent_ = parent; }
@@ -59,7 +56,7 @@ public:
     QString inputBox(const QString &caption, const QString &prompt,
                      const QString &defaultText) override;
     std::optional<QString> openFile(const QString &filter, const QString &lastFileName) override;
-    std::optional<QString> selectDirectory() override;
+    std::optional<QString> selectDirectory(const QString &filter) override;
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
     ErrorChoice errorBox(const QString &title, const QString &message) override;
     bool question(const QString &text, const QString &yes, const QString &no) override;
@@ -67,21 +64,19 @@ public:
     // Qt's non-native file dialogs; for tests that drive the real widgets.
     void setNativeFileDialogs(bool native) { native_ = native; }
 
-    // Makes the Open dialog that LOAD and EXECUTE share, and draws it once
-    // off the screen, before its first use: making Qt's file dialog and
-    // drawing it the first time (its layout, the icon theme's look-ups) take
-    // many times longer than showing it again, up to a second on a slow PC.
+    // Makes a file dialog and draws it once off the screen, before the
+    // first LOAD or EXECUTE: the first file dialog (its layout, the icon
+    // theme's look-ups) takes many times longer than a later one, up to a
+    // second on a slow PC.
     void prepareOpenDialog() override;
 
 private:
-    // The kept dialog in `kept`, made (again) when there is none yet or it
-    // belongs to another window or kind.
-    QFileDialog &fileDialog(QPointer<QFileDialog> &kept);
+    // The file chosen in `dialog` (empty when it gives none), or nothing
+    // when cancelled.
+    std::optional<QString> runFileDialog(QFileDialog &dialog);
 
     QWidget *parent_ = nullptr;
     bool native_ = true;
-    QPointer<QFileDialog> openDialog_;
-    QPointer<QFileDialog> folderDialog_;
 };
 
 // "Description (*.ext)|*.ext" as Qt's name filter "Description (*.ext)".

@@ -1,12 +1,14 @@
 #include "dialogs.h"
 
-#include <QApplication>
+#include "popupclicks.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 
 namespace perciva {
@@ -22,96 +24,96 @@ QString qtNameFilter(const QString &filter)
     return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
 }
 
+namespace {
+
+// A dialog takes the keyboard as it shows: keys typed at once would go to the
+// blocked window where no window manager gives it, and a file dialog writes
+// the names it selects while it reads the folder into a field without focus.
+int run(QDialog &dialog)
+{
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
+    return dialog.exec();
+}
+
+// The files among the folders, greyed: seen, not chosen.
+class FilesGreyed : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        const Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+        return !files || files->isDir(mapToSource(index)) ? flags : flags & ~Qt::ItemIsEnabled;
+    }
+};
+
+} // namespace
+
 void QtDialogs::showMessage(const QString &text)
 {
-    QMessageBox::information(parent_, QCoreApplication::applicationName(), text);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, parent_);
+    run(box);
 }
 
 QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : defaultText;
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return run(dialog) == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 
-namespace {
-QLineEdit *nameField(QFileDialog &dialog)
+// Made for one use, a file dialog opens in the folder the last one left.
+std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog)
 {
-    return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-}
-
-// Shows a kept file dialog. Its name field offers matching names in a popup
-// list as one types; where Return accepts the dialog while the list shows,
-// the list would stay open after the dialog is hidden and keep the mouse and
-// the keyboard from the window. A new dialog took the list with it; a kept
-// one closes it.
-int execKept(QFileDialog &dialog)
-{
-    const int result = dialog.exec();
-    while (QWidget *popup = QApplication::activePopupWidget()) {
-        if (!popup->close())
-            break;
-    }
-    return result;
-}
-} // namespace
-
-QFileDialog &QtDialogs::fileDialog(QPointer<QFileDialog> &kept)
-{
-    const bool native = kept && !kept->testOption(QFileDialog::DontUseNativeDialog);
-    if (kept && (kept->parentWidget() != parent_ || native != native_))
-        delete kept.data();
-    if (!kept) {
-        kept = new QFileDialog(parent_);
-        kept->setOption(QFileDialog::DontUseNativeDialog, !native_);
-    }
-    return *kept;
-}
-
-void QtDialogs::prepareOpenDialog()
-{
-    // Made now, drawn at the next turn of the event loop: two shorter waits.
-    QPointer<QFileDialog> dialog = &fileDialog(openDialog_);
-    QTimer::singleShot(0, dialog, [dialog] {
-        if (dialog && !dialog->isVisible())
-            dialog->grab();
-    });
-}
-
-std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
-{
-    QFileDialog &dialog = fileDialog(openDialog_);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(qtNameFilter(filter));
-    // As a new dialog would: the name chosen last, or none in the folder
-    // visited last (selectFile ignores an empty name: the field is emptied
-    // by hand).
-    if (!lastFileName.isEmpty())
-        dialog.selectFile(lastFileName);
-    else if (QLineEdit *name = nameField(dialog))
-        name->clear();
-    if (execKept(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
-std::optional<QString> QtDialogs::selectDirectory()
-{
-    QFileDialog &dialog = fileDialog(folderDialog_);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (execKept(dialog) != QDialog::Accepted)
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    new PopupClicks(dialog);
+    if (run(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
-std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &)
+std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
 {
-    return std::nullopt;
+    QFileDialog dialog(parent_);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(qtNameFilter(filter));
+    if (!lastFileName.isEmpty())
+        dialog.selectFile(lastFileName);
+    const std::optional<QString> chosen = runFileDialog(dialog);
+    return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
 }
+
+// The job files show too, so that the names taken in a folder can be seen.
+std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
+{
+    QFileDialog dialog(parent_);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
+    dialog.setProxyModel(new FilesGreyed(&dialog));
+    dialog.setNameFilter(qtNameFilter(filter));
+    return runFileDialog(dialog);
+}
+
+void QtDialogs::prepareOpenDialog()
+{
+    // Made and drawn once off the screen at the next turn of the event loop,
+    // then dropped: what Qt learns meanwhile (the icon theme's look-ups, the
+    // fonts, the folder's contents) it keeps for every later file dialog.
+    auto *dialog = new QFileDialog(parent_);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, !native_);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->grab();
+        dialog->deleteLater();
+    });
+}
+
+std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &) { return std::nullopt; }
 
 ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
 {
@@ -120,7 +122,7 @@ ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
     box.addButton(QStringLiteral("Abort"), QMessageBox::DestructiveRole);
     box.setDefaultButton(cont);
     box.setEscapeButton(cont);
-    box.exec();
+    run(box);
     return box.clickedButton() == cont ? ErrorChoice::Continue : ErrorChoice::Abort;
 }
 
@@ -132,7 +134,7 @@ bool QtDialogs::question(const QString &text, const QString &yes, const QString 
     QPushButton *refuse = box.addButton(no, QMessageBox::RejectRole);
     box.setDefaultButton(refuse);
     box.setEscapeButton(refuse);
-    box.exec();
+    run(box);
     return box.clickedButton() == accept;
 }
 

@@ -267,6 +267,7 @@ void TFrame2::wireEvents()
     wire(delcircle, &QPushButton::clicked, &TFrame2::delecircle);
     wire(Button1, &QPushButton::clicked, &TFrame2::startpick);
     wire(Shape1, &TShape::mouseDown, &TFrame2::pickonscreen2);
+    buildPickKeys();
     wire(SpeedButton1, &QToolButton::clicked, &TFrame2::newfile);
     wire(SpeedButton2, &QToolButton::clicked, &TFrame2::savefile);
     wire(SpeedButton3, &QToolButton::clicked, &TFrame2::readfile);

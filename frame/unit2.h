@@ -8,6 +8,7 @@
 
 #include "controls.h"
 #include "framebase.h"
+#include "platemath.h"
 #include "platecontrols.h"
 #include "replylog.h"
 #include "slots.h"
@@ -16,6 +17,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,7 +35,6 @@ struct JobCheck;
 }
 
 class TLazSerial;
-class KeyboardPick;
 
 // Where a file dialog keeps its filter and the last file chosen.
 struct TOpenDialog {
@@ -134,10 +135,18 @@ public:
     // the two waits, the depth prompt. `progress` goes 0, 1, 2, back to 0.
     void pickTwoPoints(const SlotControls &target, const QString &note, std::int32_t &progress,
                        QObject *sender);
+    // One wait of a pick: passes while `onetime` equals `presses`, each
+    // writing the values a press at the pick point would commit.
+    void waitForPress(std::int32_t presses, const std::function<void(plate::PickPoint)> &write,
+                      QObject *sender);
+    // A press on the work area at `at`, by the mouse or the keys.
+    void pressPickPoint(plate::PickPoint at);
+    // The pick point set and shown: the cross-hair, the status line and the
+    // work area's description.
+    void setPickPoint(plate::PickPoint at);
     // A pointer position on the screen as plate millimetres from the work
     // area's corner.
-    std::int32_t plateX(std::int32_t screenX) const;
-    std::int32_t plateY(std::int32_t screenY) const;
+    plate::PickPoint plateUnder(QPoint screen) const;
 
     // Job files (jobfile/).
     void savefile(QObject *sender);
@@ -175,16 +184,24 @@ private:
 public:
     // Private fields of the frame (public for the tests that watch them).
     std::int32_t onetime = 0;
-    QPoint cursorpos;
+    QPoint cursorpos; // the pointer on the screen when a pick or a press last sampled it
     std::int32_t placed = 0;
+    // The pick point, in plate millimetres from the work area's corner: where
+    // a press would land. The pointer sets it by its place when it moves to
+    // another millimetre, the arrow keys by steps.
     std::int32_t xpos = 0;
     std::int32_t ypos = 0;
     QString input;
     std::int32_t xhere = 0;
     std::int32_t yhere = 0;
     std::int32_t zhere = 0;
-    // The keyboard's side of the innermost pick that waits, if any.
-    KeyboardPick *keyboardPick = nullptr;
+    // Where the presses of the current pick landed.
+    plate::PickPresses presses;
+    // How many picks wait, one started inside another's wait included; the
+    // keys on the work area move the pick point and press only meanwhile.
+    int picksWaiting = 0;
+    // Shows the pick point on the plate view while a pick waits.
+    QWidget *pickCrossHair = nullptr;
 
     // Buttons that "NEW" and "DEL" move with hole slot 2's row.
     QList<QWidget *> rowShiftButtons() const;
@@ -194,6 +211,8 @@ private:
     void buildLogTab();
     void buildControlTab();
     void wireEvents();
+    // The keys on the work area and the cross-hair that shows the pick point.
+    void buildPickKeys();
 };
 
 } // namespace perciva

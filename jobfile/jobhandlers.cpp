@@ -65,7 +65,8 @@ FullJob jobOnScreen(const TFrame2 &f)
 // Nothing when the folder dialog is cancelled.
 std::optional<QString> askSavePath(TFrame2 &f)
 {
-    const std::optional<QString> folder = f.modal([&] { return f.dialogs().selectDirectory(); });
+    const std::optional<QString> folder =
+        f.modal([&] { return f.dialogs().selectDirectory(f.OpenDialog1.filter); });
     if (!folder)
         return std::nullopt;
     const QString directory = folder->isEmpty() ? QStringLiteral(".") : *folder;

@@ -3,7 +3,9 @@
 // what the system knows of each device, in the order a pupil looks for the
 // machine (USB serial adapters first, then the built-in ports).
 
+#include <QDeadlineTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,10 +26,24 @@ struct PortDescription {
 // Where the dialog takes its devices from: the system, or a test.
 using PortLister = std::function<std::vector<PortDescription>()>;
 
-// The serial devices of this system, as QSerialPortInfo finds them; read
-// again only when a terminal device has come or gone since the last call
-// (GUI thread only).
-std::vector<PortDescription> systemPorts();
+// The serial devices of this system, as QSerialPortInfo finds them. What
+// the system knows of each device takes a while to read (some 20 ms of udev
+// queries on a slow machine), too long for every half second on the GUI
+// thread; the names of the terminal devices are read in a fraction of that
+// and change whenever a device comes or goes. So each reading is kept and
+// read again only then, and for a few seconds after, while the system is
+// still finding out what the new device is. What a SystemPorts has read
+// lives as long as it (a copy starts from what it had read): the port
+// settings dialog keeps one while it is open.
+class SystemPorts {
+public:
+    std::vector<PortDescription> operator()();
+
+private:
+    QStringList names_;
+    std::vector<PortDescription> ports_;
+    QDeadlineTimer settled_;
+};
 
 // USB adapters (those with a vendor id) before the other ports; within each
 // group by path, numbers by their value (ttyUSB2 before ttyUSB10).

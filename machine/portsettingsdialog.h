@@ -31,7 +31,7 @@ public:
     static constexpr int kRereadMs = 500;
 
     PortSettingsDialog(const SerialSettings &current, QWidget *parent,
-                       machine::PortLister ports = machine::systemPorts);
+                       machine::PortLister ports = machine::SystemPorts());
 
     SerialSettings settings() const;
 
@@ -65,7 +65,7 @@ public:
 
     // Where the dialog's device list comes from (the system, unless a test
     // gives its own).
-    machine::PortLister ports = machine::systemPorts;
+    machine::PortLister ports = machine::SystemPorts();
 };
 
 } // namespace perciva

@@ -47,15 +47,15 @@ void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
         slot.captionPanel->setText(slot.z->text());
 }
 
-// The focus goes to the edit the user types into next, its text selected as
-// Tab selects it, so that the next key types a value rather than pressing a
-// button again (NEW disables itself, DEL would close the row just opened).
+} // namespace
+
+// After NEW the next key types a value rather than pressing a button again
+// (NEW disables itself, DEL would close the row just opened).
 void typeNext(QLineEdit *edit)
 {
     edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
 }
-
-} // namespace
 
 SlotControls TFrame2::slotHole1() const
 {

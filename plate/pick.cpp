@@ -1,29 +1,34 @@
 // The two-press pick on the plate view, shared by PICK and DRAW A CIRCLE.
 //
-// The pick runs inside its click handler: it waits for two presses on the
-// work area by running the event loop itself. Each pass of a wait
+// The pick runs inside its click handler, pickTwoPoints, which reads from
+// top to bottom: the start message, the first wait, the corner, the second
+// wait, the size, the depth prompt. A wait runs the event loop itself and
+// looks at one thing, the frame's pick point (xpos, ypos, in plate
+// millimetres): the pointer sets it by its place whenever it reaches another
+// millimetre, the arrow keys on the work area by steps (Shift: further).
+// A press, by any mouse button on the work area or by Space, Enter or Return
+// there, lands on a millimetre and is counted in onetime. Each pass
 //   1. handles the pending events, blocking until the next one comes (every
 //      handler of the window may run here, another pick included, and reports
 //      its own errors);
-//   2. samples the pointer into cursorpos and copies it into xpos and ypos;
-//   3. writes the values a press there would commit;
-//   4. runs validate, so the target's marker follows the pointer.
+//   2. samples the pointer into cursorpos, and lets it set the pick point if
+//      it has moved to another millimetre;
+//   3. writes the values a press at the pick point would commit;
+//   4. runs validate, so the target's marker follows the point.
 // Mouse movement over the window wakes the wait at once. The pointer outside
 // the window sends no event, so a timer wakes the wait as well: at display
 // rate while the pointer moves, slowly once it has been still, which leaves a
 // wait with a still pointer (almost) idle.
 //
-// The keyboard presses as well: while a pick waits, the work area has the
-// focus and a cross-hair shows the keyboard's pick point. The arrow keys move
-// it (Shift: further) and take over from the pointer until the pointer really
-// moves; Space, Enter or Return press there, exactly as a press on that
-// millimetre with the mouse would.
+// While a pick waits the work area has the focus, a cross-hair shows the pick
+// point, and the status line and the work area's description say it. A pick
+// started inside another one's wait has them while it waits; when it ends,
+// the pick around it has them back.
 
 #include "unit2.h"
 
 #include "accessibility.h"
 #include "errors.h"
-#include "platemath.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -31,14 +36,10 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
-
-#include <deque>
-#include <functional>
-#include <optional>
 
 namespace perciva {
 
@@ -88,8 +89,8 @@ private:
     QPoint last_;
 };
 
-// The keyboard's pick point on the plate view: a cross over everything, which
-// lets every press through.
+// The pick point on the plate view: a cross over everything, which lets
+// every press through.
 class CrossHair : public QWidget {
 public:
     static constexpr int kArm = 8;
@@ -99,8 +100,8 @@ public:
         setObjectName(QStringLiteral("pickCrossHair"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         resize(2 * kArm + 1, 2 * kArm + 1);
+        hide();
     }
-    void centreOn(QPoint at) { move(at - QPoint(kArm, kArm)); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -114,72 +115,18 @@ protected:
     }
 };
 
-} // namespace
-
-// The keyboard's side of a pick: the pick point, the keys on the work area,
-// the cross-hair and what the screen reader is told.
-class KeyboardPick : public QObject {
+// The keys on the work area while a pick waits: the arrows move the pick
+// point, Space, Enter and Return press there.
+class PickKeys : public QObject {
 public:
-    explicit KeyboardPick(TFrame2 &f)
-        : f_(f), previous_(f.keyboardPick), crossHair_(new CrossHair(f.Shape1->parentWidget()))
-    {
-        f_.keyboardPick = this;
-        const QPoint pointer = QCursor::pos();
-        point_ = plate::pickStart(underPointer(pointer), widthMm(), heightMm());
-        f_.Shape1->installEventFilter(this);
-        f_.Shape1->setFocus(Qt::OtherFocusReason);
-        showPoint();
-    }
-    ~KeyboardPick() override
-    {
-        f_.keyboardPick = previous_;
-        delete crossHair_;
-        f_.pickPoint.clear();
-        if (previous_)
-            previous_->showPoint();
-        else
-            accessibility::describePlateView(f_);
-    }
-
-    // Where the wait takes its press point: the pointer's place, or the
-    // keyboard's pick point as a screen pixel while the keys lead.
-    QPoint sample()
-    {
-        const QPoint pointer = QCursor::pos();
-        if (keysLead_ && pointer != restingPointer_)
-            keysLead_ = false;
-        if (keysLead_)
-            return screenPixel();
-        const plate::PickPoint under = underPointer(pointer);
-        if (plate::onWorkArea(under, widthMm(), heightMm()) && under != point_) {
-            point_ = under;
-            placeCrossHair();
-        }
-        return pointer;
-    }
-
-    // A press of the mouse: the pointer leads again.
-    void pointerPressed() { keysLead_ = false; }
-
-    // The pick point of the oldest key press the wait has not taken yet.
-    // Keys come in batches: the arrows typed after Space may already have
-    // moved the pick point when the wait looks again, and the press is
-    // where Space was pressed, not where the point went on to.
-    std::optional<QPoint> takePress()
-    {
-        if (presses_.empty())
-            return std::nullopt;
-        const QPoint at = presses_.front();
-        presses_.pop_front();
-        return at;
-    }
+    explicit PickKeys(TFrame2 &f) : QObject(&f), f_(f) { f.Shape1->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || f_.picksWaiting == 0)
             return false;
-        auto *key = static_cast<QKeyEvent *>(event);
+        const auto *key = static_cast<QKeyEvent *>(event);
         const int step = key->modifiers() & Qt::ShiftModifier ? plate::kPickLongStepMm
                                                              : plate::kPickStepMm;
         switch (key->key()) {
@@ -191,7 +138,7 @@ protected:
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!key->isAutoRepeat())
-                press();
+                f_.guard().run([&] { f_.pressPickPoint({f_.xpos, f_.ypos}); });
             return true;
         default:
             return false;
@@ -201,66 +148,53 @@ protected:
 private:
     bool move(int dx, int dy)
     {
-        lead();
-        point_ = plate::stepPickPoint(point_, dx, dy, widthMm(), heightMm());
-        showPoint();
+        f_.guard().run([&] {
+            f_.setPickPoint(plate::stepPickPoint({f_.xpos, f_.ypos}, dx, dy,
+                                                 f_.Shape1->width() / plate::kPixelsPerMm,
+                                                 f_.Shape1->height() / plate::kPixelsPerMm));
+        });
         return true;
     }
 
-    // A press on the work area at the pick point, as pickonscreen2 takes one.
-    void press()
-    {
-        lead();
-        presses_.push_back(screenPixel());
-        f_.cursorpos = presses_.back();
-        ++f_.onetime;
-    }
+    TFrame2 &f_;
+};
 
-    void lead()
+// A pick's waits, from its first to its second press: the pick point starts
+// under the pointer (or at the work area's corner when the pointer is off
+// it) and the work area has the focus. When they end, a pick around this one
+// has its pick point back, and with no pick left waiting the plate view
+// tells itself again.
+class Waiting {
+public:
+    explicit Waiting(TFrame2 &f) : f_(f), around_{f.xpos, f.ypos}
     {
-        if (!keysLead_) {
-            keysLead_ = true;
-            restingPointer_ = QCursor::pos();
-            point_ = plate::keptOnWorkArea(point_, widthMm(), heightMm());
+        ++f_.picksWaiting;
+        f_.cursorpos = QCursor::pos();
+        f_.setPickPoint(plate::pickStart(f_.plateUnder(f_.cursorpos), widthMm(), heightMm()));
+        f_.Shape1->setFocus(Qt::OtherFocusReason);
+    }
+    ~Waiting()
+    {
+        if (--f_.picksWaiting > 0) {
+            f_.setPickPoint(around_);
+            return;
         }
-    }
-
-    void showPoint()
-    {
-        placeCrossHair();
-        f_.pickPoint = QStringLiteral("Pick point %1, %2 mm").arg(point_.x).arg(point_.y);
+        f_.pickCrossHair->hide();
+        if (f_.statusLine() && f_.statusLine()->text() == f_.pickPoint)
+            f_.announce(QString());
+        f_.pickPoint.clear();
         accessibility::describePlateView(f_);
-        f_.announce(f_.pickPoint);
     }
+    Waiting(const Waiting &) = delete;
+    Waiting &operator=(const Waiting &) = delete;
 
-    void placeCrossHair()
-    {
-        crossHair_->centreOn(f_.Shape1->pos() + QPoint(int(2 * point_.x), int(2 * point_.y)));
-        crossHair_->raise();
-        crossHair_->show();
-    }
-
-    QPoint screenPixel() const
-    {
-        return f_.Shape1->mapToGlobal(QPoint(int(2 * point_.x), int(2 * point_.y)));
-    }
-    plate::PickPoint underPointer(QPoint pointer) const
-    {
-        return {f_.plateX(pointer.x()), f_.plateY(pointer.y())};
-    }
+private:
     std::int64_t widthMm() const { return f_.Shape1->width() / plate::kPixelsPerMm; }
     std::int64_t heightMm() const { return f_.Shape1->height() / plate::kPixelsPerMm; }
 
     TFrame2 &f_;
-    KeyboardPick *previous_;
-    QPointer<CrossHair> crossHair_;
-    plate::PickPoint point_{0, 0};
-    bool keysLead_ = false;
-    QPoint restingPointer_;
-    std::deque<QPoint> presses_;
+    plate::PickPoint around_;
 };
-
-namespace {
 
 // An edit of the target takes a new value only when its text changes: a
 // wait rewrites the same values on every pass, and an unchanged edit then
@@ -272,41 +206,68 @@ void setMillimetres(TFrame2 &f, QLineEdit *edit, std::int64_t value)
         f.writeText(edit, text);
 }
 
-// Passes while `waiting` holds; `write` is step 3.
-void waitForPress(TFrame2 &f, KeyboardPick &keys, const std::function<bool()> &waiting,
-                  const std::function<void()> &write, QObject *sender)
-{
-    PointerWatch watch;
-    while (waiting()) {
-        if (f.waitsAbandoned())
-            throw Abandoned{};
-        f.nested([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
-        // The window was closed meanwhile: the pick ends with it.
-        if (f.waitsAbandoned())
-            throw Abandoned{};
-        f.cursorpos = keys.sample();
-        f.xpos = f.cursorpos.x();
-        f.ypos = f.cursorpos.y();
-        watch.sampled(QCursor::pos());
-        write();
-        f.validate(sender);
-    }
-}
-
 } // namespace
+
+void TFrame2::buildPickKeys()
+{
+    new PickKeys(*this);
+    pickCrossHair = new CrossHair(Shape1->parentWidget());
+}
 
 // Screen pixels to plate millimetres from the work area's corner, taken from
 // where Shape1 really stands on the screen (so neither the window's place nor
 // a scroll offset or scale factor shifts a press off the plate point under the
 // pointer).
-std::int32_t TFrame2::plateX(std::int32_t screenX) const
+plate::PickPoint TFrame2::plateUnder(QPoint screen) const
 {
-    return plate::screenToPlate(screenX, Shape1->mapToGlobal(QPoint(0, 0)).x());
+    const QPoint corner = Shape1->mapToGlobal(QPoint(0, 0));
+    return {plate::screenToPlate(screen.x(), corner.x()), plate::screenToPlate(screen.y(), corner.y())};
 }
 
-std::int32_t TFrame2::plateY(std::int32_t screenY) const
+void TFrame2::setPickPoint(plate::PickPoint at)
 {
-    return plate::screenToPlate(screenY, Shape1->mapToGlobal(QPoint(0, 0)).y());
+    xpos = static_cast<std::int32_t>(at.x);
+    ypos = static_cast<std::int32_t>(at.y);
+    const bool onArea = plate::onWorkArea(at, Shape1->width() / plate::kPixelsPerMm,
+                                          Shape1->height() / plate::kPixelsPerMm);
+    constexpr int arm = CrossHair::kArm;
+    pickCrossHair->move(Shape1->pos() + QPoint(int(2 * at.x) - arm, int(2 * at.y) - arm));
+    pickCrossHair->raise();
+    pickCrossHair->setVisible(onArea);
+    pickPoint = QStringLiteral("Pick point %1, %2 mm").arg(at.x).arg(at.y);
+    accessibility::describePlateView(*this);
+    announce(pickPoint);
+}
+
+void TFrame2::pressPickPoint(plate::PickPoint at)
+{
+    presses.press(at, onetime);
+}
+
+void TFrame2::waitForPress(std::int32_t pressesBefore, const std::function<void(plate::PickPoint)> &write,
+                           QObject *sender)
+{
+    PointerWatch watch;
+    while (onetime == pressesBefore) {
+        if (waitsAbandoned())
+            throw Abandoned{};
+        nested([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+        // The window was closed meanwhile: the pick ends with it.
+        if (waitsAbandoned())
+            throw Abandoned{};
+        // The pointer takes the lead when it reaches another millimetre;
+        // until then the point stays where the keys put it. A pick started
+        // inside this one samples cursorpos too: a pointer that stood still
+        // since leaves the point this pick had.
+        const QPoint screen = QCursor::pos();
+        watch.sampled(screen);
+        const plate::PickPoint under = plateUnder(screen);
+        if (under != plateUnder(cursorpos))
+            setPickPoint(under);
+        cursorpos = screen;
+        write({xpos, ypos});
+        validate(sender);
+    }
 }
 
 void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,
@@ -316,34 +277,27 @@ void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,
         dialogs().showMessage(QStringLiteral("Now you can pick 2 points on the area\n") + note);
     });
     onetime = 0;
-    std::optional<KeyboardPick> keys(std::in_place, *this);
 
-    auto writeCorner = [&] {
-        setMillimetres(*this, target.x, plateX(xpos));
-        setMillimetres(*this, target.y, plateY(ypos));
+    auto writeCorner = [&](plate::PickPoint at) {
+        setMillimetres(*this, target.x, at.x);
+        setMillimetres(*this, target.y, at.y);
     };
     // The corner is read again each time: validate may have moved it.
-    auto writeSize = [&] {
-        setMillimetres(*this, target.x2, std::int64_t{plateX(xpos)} - readInt(target.x));
-        setMillimetres(*this, target.y2, std::int64_t{plateY(ypos)} - readInt(target.y));
+    auto writeSize = [&](plate::PickPoint at) {
+        setMillimetres(*this, target.x2, at.x - readInt(target.x));
+        setMillimetres(*this, target.y2, at.y - readInt(target.y));
     };
-    auto lastSample = [&] {
-        if (const std::optional<QPoint> pressed = keys->takePress())
-            cursorpos = *pressed;
-        xpos = cursorpos.x();
-        ypos = cursorpos.y();
-    };
-
-    waitForPress(*this, *keys, [&] { return onetime == 0; }, writeCorner, sender);
-    lastSample();
-    writeCorner();
-    progress = 1;
-
-    waitForPress(*this, *keys, [&] { return onetime == 1; }, writeSize, sender);
-    lastSample();
-    writeSize();
-    progress = 2;
-    keys.reset();
+    {
+        Waiting waiting(*this);
+        waitForPress(0, writeCorner, sender);
+        writeCorner(presses.first);
+        progress = 1;
+        // A pick started inside this wait leaves onetime at 0: the second
+        // wait then ends at once, at that pick's last press.
+        waitForPress(1, writeSize, sender);
+        writeSize(presses.last);
+        progress = 2;
+    }
 
     input = modal([&] {
         return dialogs().inputBox(QStringLiteral("Depth"), QStringLiteral("Depth of the hole :"),
@@ -353,7 +307,10 @@ void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,
     progress = 0;
     onetime = 0;
     validate(sender);
-    target.z->setFocus(Qt::TabFocusReason);
+    if (picksWaiting > 0)
+        Shape1->setFocus(Qt::OtherFocusReason); // the pick around this one goes on
+    else
+        typeNext(target.z);
 }
 
 void TFrame2::startpick(QObject *sender)
@@ -367,13 +324,14 @@ void TFrame2::startpick(QObject *sender)
 }
 
 // A press of any button on the work area, or on a marker lying over it (the
-// markers let presses through).
+// markers let presses through), on the millimetre under the pointer.
 void TFrame2::pickonscreen2(QObject *)
 {
     cursorpos = QCursor::pos();
-    if (keyboardPick)
-        keyboardPick->pointerPressed();
-    ++onetime;
+    const plate::PickPoint at = plateUnder(cursorpos);
+    if (picksWaiting > 0)
+        setPickPoint(at);
+    pressPickPoint(at);
 }
 
 } // namespace perciva

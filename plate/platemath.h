@@ -149,6 +149,24 @@ inline PickPoint pickStart(PickPoint underPointer, std::int64_t widthMm, std::in
     return onWorkArea(underPointer, widthMm, heightMm) ? underPointer : PickPoint{0, 0};
 }
 
+// Where the presses of a pick landed. A press ends the first wait when the
+// count of presses is 0 (it fixes the corner) and the second one when it is
+// 1. Presses may come faster than a wait looks (a typist's Space, arrows and
+// Space again, or a double click): each keeps its own point, so the corner
+// is where the first press was, not where the point went on to.
+struct PickPresses {
+    PickPoint first{0, 0}; // the press that found the count at 0
+    PickPoint last{0, 0};  // the latest press
+
+    void press(PickPoint at, std::int32_t &count)
+    {
+        if (count == 0)
+            first = at;
+        last = at;
+        ++count;
+    }
+};
+
 // What OK says it did: "2 holes fitted", "1 hole and the circle fitted",
 // "Nothing to fit: no hole is open".
 std::string fittedText(int holes, bool circle);

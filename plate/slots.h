@@ -25,4 +25,10 @@ struct SlotControls {
     QList<QLineEdit *> edits() const { return {x, y, x2, y2, z}; }
 };
 
+// The focus to the edit the user types into next, its whole text selected
+// as Tab selects it, so that the next key types a value over it. The
+// selection is made here, not left to the focus: after a dialog the window
+// takes the keyboard back later, and its focus then selects nothing.
+void typeNext(QLineEdit *edit);
+
 } // namespace perciva

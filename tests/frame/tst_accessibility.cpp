@@ -3,13 +3,16 @@
 // Space and Enter press buttons, Ctrl+Tab changes tabs, the plate view told
 // in words, and a frame that scrolls in a window fitted to the screen.
 
+#include "accessibility.h"
 #include "fixture.h"
 #include "pickscript.h"
 #include "plateactions.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,6 +115,7 @@ private slots:
     void focusIsVisible();
     void focusFollowsTheWork();
     void rolesSayWhatTheControlsAre();
+    void roleGivenAfterTheControlWasAsked();
     void closedRowsAreNotRead();
     void largeScreenChangesNothing();
     void smallScreenScrollsTheFrame_data();
@@ -558,6 +562,30 @@ void AccessibilityTest::pickLandsUnderThePointerWhileScrolled()
 
     QVERIFY(script.finished());
     QCOMPARE(texts(p.f.slotHole1()), (QStringList{"12", "34", "50", "40", "6"}));
+}
+
+// A role is what a screen reader hears whenever it is given: also after a
+// screen reader (or naming the control) has asked for the control.
+void AccessibilityTest::roleGivenAfterTheControlWasAsked()
+{
+    QWidget window;
+    auto *line = new QLabel(QStringLiteral("2 holes fitted"), &window);
+    auto *button = new QPushButton(QStringLiteral("EXECUTE"), &window);
+    button->setCheckable(true);
+    button->setChecked(true);
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::StaticText);
+    QVERIFY(QAccessible::queryAccessibleInterface(button)->state().checkable);
+
+    accessibility::setRole(line, accessibility::Role::StatusLine);
+    accessibility::setRole(button, accessibility::Role::PushButton);
+
+    QAccessibleInterface *status = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("2 holes fitted"));
+    QAccessibleInterface *execute = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(execute->role(), QAccessible::Button);
+    QVERIFY(!execute->state().checkable);
+    QVERIFY(!execute->state().checked);
 }
 
 QTEST_MAIN(AccessibilityTest)

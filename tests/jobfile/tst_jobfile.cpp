@@ -200,7 +200,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void realFileDialogs();
-    void keptOpenDialogStartsAfresh();
+    void openDialogStartsAfresh();
     void pressOnTheBarGivesOneErrorBox();
 };
 
@@ -940,10 +940,9 @@ void JobFileTest::realFileDialogs()
     QCOMPARE(w.aborts, 0);
 }
 
-// The Open dialog is kept between uses, yet each LOAD shows it as a new one:
-// a name typed and cancelled is gone, and after a LOAD it shows the name
-// loaded (EXECUTE shares that name, as it shares the dialog).
-void JobFileTest::keptOpenDialogStartsAfresh()
+// Each LOAD shows a new Open dialog: a name typed and cancelled is gone, and
+// after a LOAD it shows the name loaded (EXECUTE shares that name).
+void JobFileTest::openDialogStartsAfresh()
 {
     const QFileInfo example(QStringLiteral(PERCIVA_WORKED_EXAMPLE));
     QtDialogsWindow w;

@@ -308,6 +308,8 @@ def pick_circle(s):
     s.give_window_keyboard()
     s.expect_texts({"Circle X (mm)": "130", "Circle Y (mm)": "40", "Circle width X2 (mm)": "40",
                     "Circle height Y2 (mm)": "40", "Circle depth Z (mm)": "4"})
+    if s.status().startswith("Pick point"):
+        raise Failed(f"the status line still says {s.status()!r} after the pick")
     s.press("OK")
     s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
     s.shoot("slicer")

@@ -147,6 +147,30 @@ TEST(KeyboardPickPoint, StartsUnderThePointerOnlyOnTheWorkArea)
     EXPECT_EQ(pickStart({-300, -900}, 135, 75), (PickPoint{0, 0}));
 }
 
+// Presses that come before the wait looks again (Space, arrows, Space; a
+// double click) each keep their point: the corner is the first one's.
+TEST(PickPresses, EachPressKeepsItsPoint)
+{
+    PickPresses presses;
+    std::int32_t count = 0;
+    presses.press({3, 0}, count);
+    presses.press({23, 1}, count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(presses.first, (PickPoint{3, 0}));
+    EXPECT_EQ(presses.last, (PickPoint{23, 1}));
+    // A pick that starts afresh (a nested one sets the count to 0).
+    count = 0;
+    presses.press({-4, 9}, count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(presses.first, (PickPoint{-4, 9}));
+    EXPECT_EQ(presses.last, (PickPoint{-4, 9}));
+    // A third press moves only the last.
+    presses.press({5, 5}, count);
+    presses.press({6, 6}, count);
+    EXPECT_EQ(presses.first, (PickPoint{-4, 9}));
+    EXPECT_EQ(presses.last, (PickPoint{6, 6}));
+}
+
 TEST(PointerSampling, FastWhileMovingSlowOnceStill)
 {
     EXPECT_EQ(pointerSamplingInterval(0), kFollowIntervalMs);

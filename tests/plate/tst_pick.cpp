@@ -104,6 +104,8 @@ private slots:
     void keysPickWithoutThePointer();
     void keysAndPointerTakeTurns();
     void keysTypedFasterThanTheWaitLooks();
+    void statusFollowsWhicheverLeads();
+    void keysReachThePickAroundANestedOne();
 };
 
 // The window at its place and moved, the work area at the plate's corner and
@@ -902,7 +904,7 @@ void PickTest::keysPickWithoutThePointer()
     QCOMPARE(p.dialogs.inputs.size(), 1);
     QCOMPARE(p.f.placed, 0);
     QCOMPARE(p.form.focusWidget(), static_cast<QWidget *>(target.z));
-    QVERIFY(!crossHair(p));
+    QVERIFY(!crossHair(p) || crossHair(p)->isHidden()); // no cross-hair once the pick is done
     QVERIFY(p.dialogs.errors.isEmpty());
     // The marker stands where mouse presses on the same millimetres put it.
     const QRect area = f.Shape1->geometry();
@@ -975,6 +977,94 @@ void PickTest::keysTypedFasterThanTheWaitLooks()
 
     QVERIFY(script.finished());
     QCOMPARE(texts(f.slotHole1()), (QStringList{"3", "0", "20", "1", "2"}));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
+// The status line and the work area tell the point of whichever of keys and
+// pointer leads; once the mouse has finished the pick, neither keeps a pick
+// point, the keys' or the pointer's.
+void PickTest::statusFollowsWhicheverLeads()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    p.dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    QString byKeys, byPointer, describedByPointer;
+    PickScript script(p);
+    script.moveTo(30, 40)
+        .then([&] { keysOnFocus(p, {{Qt::Key_Left, {}}, {Qt::Key_Up, {}}}); })
+        .then([] {})
+        .then([&] { byKeys = statusText(p); })
+        .pressAt(30, 40)
+        .moveTo(50, 60)
+        .then([] {})
+        .then([&] {
+            byPointer = statusText(p);
+            describedByPointer =
+                QAccessible::queryAccessibleInterface(f.Shape1)->text(QAccessible::Description);
+        })
+        .pressAt(50, 60);
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(byKeys, QStringLiteral("Pick point 29, 39 mm"));
+    QCOMPARE(byPointer, QStringLiteral("Pick point 50, 60 mm"));
+    QCOMPARE(describedByPointer, QStringLiteral("Pick point 50, 60 mm"));
+    QVERIFY2(!statusText(p).startsWith(QStringLiteral("Pick point")), qPrintable(statusText(p)));
+    const QString described =
+        QAccessible::queryAccessibleInterface(f.Shape1)->text(QAccessible::Description);
+    QVERIFY2(!described.contains(QStringLiteral("Pick point")), qPrintable(described));
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "20", "20", "1"}));
+}
+
+// PICK pressed with the mouse while a pick waits, the inner pick finished by
+// the keys: once its depth is answered, the pick around it has the focus and
+// its pick point back, and the keys finish it too.
+void PickTest::keysReachThePickAroundANestedOne()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    showSlicer(p);
+    openHoleSlots(p, 1);
+    QCursor::setPos(p.form.mapToGlobal(QPoint(-50, -50)));
+    p.dialogs.inputAnswers = {QStringLiteral("7"), QStringLiteral("3")};
+    QWidget *focusAfterInner = nullptr;
+    QString heardAfterInner;
+    int inputs = 0;
+    p.dialogs.onInput = [&](const ScriptedDialogs::Input &) {
+        if (++inputs != 1)
+            return;
+        // Runs in the outer pick's wait, once the inner one has ended.
+        QTimer::singleShot(0, &p.form, [&] {
+            focusAfterInner = p.form.focusWidget();
+            heardAfterInner = statusText(p);
+            keysOnFocus(p, {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Space, {}},
+                            {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Space, {}}});
+            // Where the keys went elsewhere, the mouse ends the outer pick.
+            QTimer::singleShot(3000, &p.form, [&] {
+                for (int i = 0; i < 2 && inputs < 2; ++i)
+                    QTest::mouseClick(f.Shape1, Qt::LeftButton);
+            });
+        });
+    };
+    PickScript script(p);
+    script.then([&] { QTest::mouseClick(f.new_, Qt::LeftButton); })
+        .then([&] { QTest::mouseClick(f.Button1, Qt::LeftButton); })
+        .then([&] {
+            keysOnFocus(p, {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Space, {}},
+                            {Qt::Key_Down, {}}, {Qt::Key_Space, {}}});
+        });
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+
+    QVERIFY(script.finished());
+    QCOMPARE(texts(f.slotHole2()), (QStringList{"2", "0", "0", "1", "7"}));
+    QCOMPARE(focusAfterInner, static_cast<QWidget *>(f.Shape1));
+    QCOMPARE(heardAfterInner, QStringLiteral("Pick point 0, 0 mm"));
+    QCOMPARE(texts(f.slotHole1()), (QStringList{"10", "0", "0", "2", "3"}));
+    QCOMPARE(p.form.focusWidget(), static_cast<QWidget *>(f.ztrou));
     QVERIFY(p.dialogs.errors.isEmpty());
 }
 

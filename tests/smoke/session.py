@@ -16,10 +16,12 @@ CASE is one of
             the X track bar's groove held while the error box is up gives
             one step and one box, and the bar pages no further.
   keyboard  a job by the keyboard alone, never the pointer: two holes typed,
-            OK, center, the circle picked with the arrow keys and Space, SAVE,
-            NEW FILE, LOAD, EXECUTE with no connection and READY with a
-            device that is not there, with what the status line says and
-            where the focus is after every step.
+            OK, center, the circle picked with the arrow keys and Space, SAVE
+            (twice), NEW FILE, LOAD, EXECUTE with no connection and READY
+            with a device that is not there, with what the status line says
+            and where the focus is after every step.
+  nested    a pick by the keys inside a pick, PICK pressed with the pointer;
+            a pick begun by the keys and finished by the pointer.
 """
 import os
 import subprocess
@@ -338,6 +340,24 @@ class Session:
             raise Failed(f"the dialog {words!r} stays up: its text fields {texts}, the focus on "
                          f"{focus.get_role_name() if focus else None} "
                          f"{focus.get_name() if focus else None!r}")
+
+    def type_at_once(self, words, text):
+        """Types `text` as soon as the dialog showing `words` is up, as a
+        pupil who does not wait for it does; the field must read it, then
+        Return (twice where the completion list takes the first) closes it."""
+        top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
+        self.type(text)
+
+        def field():
+            return next((node.get_text(0, node.get_character_count()) for node in walk(top)
+                         if node.get_role_name() == "text"
+                         and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+        expect_reading(f"the field of the dialog {words!r} typed into at once", field, text)
+        for _ in range(2):
+            self.key("Return")
+            if within(lambda: not self.dialog(words), 10):
+                return
+        raise Failed(f"the dialog {words!r} stays up")
 
     def text_of(self, name):
         node = self.named(name)
@@ -658,9 +678,12 @@ def check_keyboard(s, folder):
     s.key("space")
     s.answer_dialog("Depth of the hole", "2")
     s.expect_focus("Circle depth Z (mm)")
+    # The depth is selected, as after NEW: a second thought types over it.
+    s.type("7")
+    expect_reading("the circle's depth", lambda: s.text_of("Circle depth Z (mm)"), "7")
     circle = [s.text_of(n) for n in ("Circle X (mm)", "Circle Y (mm)", "Circle width X2 (mm)",
                                      "Circle height Y2 (mm)", "Circle depth Z (mm)")]
-    if circle != ["5", "10", "20", "11", "2"]:
+    if circle != ["5", "10", "20", "11", "7"]:
         raise Failed(f"circle picked as {circle}")
     told = s.named("Work area").get_description()
     for part in ("Hole 1: 40 x 25 mm at 10, 10, depth 3", "Hole 2: 30 x 30 mm at 60, 20, depth 5",
@@ -678,6 +701,16 @@ def check_keyboard(s, folder):
     s.expect_focus("SAVE")
     if not os.path.exists(path):
         raise Failed(f"{path} not written")
+
+    # SAVE again: the folder dialog opens in the folder of the last SAVE and
+    # shows the job just saved there, greyed, so the names taken are seen.
+    s.key("space")
+    top = s.wait_dialog("Directory")
+    wait_for("job.tavex listed in the folder dialog",
+             lambda: any(n.get_name() == "job.tavex" for n in walk(top)))
+    s.key("Escape")
+    wait_for("the folder dialog closing", lambda: not s.dialog("Directory"))
+    s.expect_focus("SAVE")
 
     s.focus_until("NEW FILE", backwards=True)
     s.key("space")
@@ -707,10 +740,10 @@ def check_keyboard(s, folder):
     s.expect_focus("EXECUTE")
 
     # LOAD again: the dialog shows the name loaded last, selected, so that
-    # the name typed replaces it.
+    # the name typed at once, without waiting for the dialog, replaces it.
     s.focus_until("LOAD", backwards=True)
     s.key("space")
-    s.answer_dialog("File name", "job.tavex")
+    s.type_at_once("File name", "job.tavex")
     s.expect_status(f"Loaded {path}")
 
     # READY on the CONTROL tab with a device that is not there: the error
@@ -738,6 +771,84 @@ def check_keyboard(s, folder):
           "a failed connect")
 
 
+def check_nested(s, folder):
+    """A pick by the keys inside a pick, PICK pressed with the pointer during
+    the first one's wait; then a pick finished by the pointer after the keys
+    moved its point."""
+    s.show_slicer()
+    s.focus_until("NEW")
+    s.key("space")
+    s.expect_focus("Hole 1 X (mm)")
+    s.focus_until("PICK")
+    s.key("space")
+    s.answer_dialog("Now you can pick 2 points")
+    s.expect_focus("Work area")
+    # The pointer on its way to PICK leads the first pick: its point follows.
+    x, y, w, h = s.extents("PICK", "push button")
+    s.move_to(x + w // 2, y + h // 2)
+    around = wait_for("the pick following the pointer",
+                      lambda: s.status() != "Pick point 0, 0 mm" and s.status())
+    s.click_at(x + w // 2, y + h // 2)
+    s.answer_dialog("Now you can pick 2 points")
+    s.expect_focus("Work area")
+    for keys in (("Right",) * 2, ("space",), ("Down",) * 3, ("space",)):
+        for key in keys:
+            s.key(key)
+    s.answer_dialog("Depth of the hole", "4")
+    # The first pick still waits: it has the keys and its point again.
+    s.expect_focus("Work area")
+    s.expect_status(around)
+    s.key("Right")  # onto the work area, at its corner
+    s.expect_status("Pick point 0, 0 mm")
+    for keys in (("Down",) * 5, ("space",), ("Right",) * 6, ("space",)):
+        for key in keys:
+            s.key(key)
+    s.answer_dialog("Depth of the hole", "3")
+    s.expect_focus("Hole 1 depth Z (mm)")
+    names = ["Hole 1 X (mm)", "Hole 1 Y (mm)", "Hole 1 width X2 (mm)", "Hole 1 height Y2 (mm)",
+             "Hole 1 depth Z (mm)"]
+    expect_reading("the outer pick", lambda: [s.text_of(n) for n in names], ["0", "5", "6", "0", "3"])
+
+    # The keys move the point, the pointer then moves and presses twice.
+    s.focus_until("PICK")
+    s.key("space")
+    s.answer_dialog("Now you can pick 2 points")
+    s.expect_focus("Work area")
+    s.key("Right")
+    s.expect_status("Pick point 1, 0 mm")
+    ax, ay, aw, ah = s.extents("Work area")
+    scale = aw / 540.0
+    for mm in (20, 40):
+        at = (ax + round(2 * mm * scale), ay + round(2 * mm * scale))
+        s.move_to(*at)
+        s.expect_status(f"Pick point {mm}, {mm} mm")
+        s.click_at(*at)
+        time.sleep(0.2)
+    s.answer_dialog("Depth of the hole", "2")
+    expect_reading("the pick by the pointer", lambda: [s.text_of(n) for n in names],
+                   ["20", "20", "20", "20", "2"])
+    stale = within(lambda: s.status().startswith("Pick point") and s.status(), 2)
+    if stale:
+        raise Failed(f"the status line still says {stale!r} after the pick")
+    told = s.named("Work area").get_description()
+    if "Pick point" in told:
+        raise Failed(f"the work area still tells a pick point: {told!r}")
+
+    # SAVE with the pointer: the folder's path typed, then one click on
+    # Choose chooses it, whatever completion list the typing opened.
+    s.focus_until("SAVE", backwards=True)
+    s.key("space")
+    s.wait_dialog("Directory")
+    s.type(folder)
+    x, y, w, h = s.extents("Choose", "push button")
+    s.click_at(x + w // 2, y + h // 2)
+    wait_for("one click on Choose closing the folder dialog", lambda: not s.dialog("Directory"), 10)
+    s.answer_dialog("Chose a filename", "picked")
+    expect_reading("the saved job", lambda: os.path.exists(os.path.join(folder, "picked.tavex")), True)
+    print("nested: the keys finished a pick inside a pick and the pick around it; "
+          "the pointer finished a pick the keys had begun; one click on Choose chose the folder")
+
+
 def main():
     program, case = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as folder:
@@ -748,6 +859,7 @@ def main():
         try:
             {"names": check_names, "small": check_small, "scaled": check_scaled,
              "keyboard": lambda s: check_keyboard(s, folder),
+             "nested": lambda s: check_nested(s, folder),
              "onebox": lambda s: check_onebox(s, folder)}[case](s)
         except Failed as failure:
             sys.exit(f"FAIL {case}: {failure}")

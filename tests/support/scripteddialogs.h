@@ -45,6 +45,7 @@ public:
     QStringList fileFilters;
     QStringList fileDefaults;
     int folderDialogs = 0;
+    QStringList folderFilters;
     QList<SerialSettings> portDialogs;
     QStringList errors;
     QStringList errorTitles;
@@ -75,9 +76,10 @@ public:
         return take(fileAnswers);
     }
 
-    std::optional<QString> selectDirectory() override
+    std::optional<QString> selectDirectory(const QString &filter) override
     {
         ++folderDialogs;
+        folderFilters << filter;
         return take(folderAnswers);
     }
 
