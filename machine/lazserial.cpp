@@ -124,6 +124,11 @@ TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
     // first; whichever comes first breaks the line.
     connect(&virtualMachine_, &machine::VirtualMachine::ended, this,
             [this] { lineBroke(machine::LineFault::DeviceGone); });
+    connect(&virtualMachine_, &machine::VirtualMachine::named, this, &TLazSerial::openNamedLine);
+    connect(&virtualMachine_, &machine::VirtualMachine::failed, this, [this](const std::string &message) {
+        fault_ = message;
+        startEnded();
+    });
 }
 
 TLazSerial::~TLazSerial()
@@ -139,8 +144,14 @@ void TLazSerial::SetActive(bool active)
         Close();
         return;
     }
-    // The virtual machine's serial line is the one its simulator names.
-    const QString device = settings_.virtualMachine() ? virtualMachine_.start() : settings_.device;
+    // The virtual machine's serial line is the one its simulator names: it
+    // starts in the background, and the port opens once it has named it.
+    if (settings_.virtualMachine() && !virtualMachine_.ready()) {
+        if (!virtualMachine_.starting())
+            virtualMachine_.start(simulatorStart_);
+        return;
+    }
+    const QString device = settings_.virtualMachine() ? virtualMachine_.device() : settings_.device;
     port_.setPortName(device);
     port_.setBaudRate(settings_.baudRate);
     port_.setDataBits(QSerialPort::DataBits(settings_.dataBits));
@@ -178,6 +189,10 @@ void TLazSerial::SetActive(bool active)
 
 void TLazSerial::Close()
 {
+    if (virtualMachine_.starting()) {
+        virtualMachine_.stop();
+        startEnded();
+    }
     if (!port_.isOpen())
         return;
     if (!broken_ && !drainSystemQueue()) {
@@ -377,6 +392,21 @@ void TLazSerial::closeBrokenLine()
     broken_ = false;
     virtualMachine_.stop();
     emit OnRxData();
+}
+
+void TLazSerial::openNamedLine()
+{
+    try {
+        SetActive(true);
+    } catch (const SerialError &e) {
+        fault_ = e.message;
+    }
+    startEnded();
+}
+
+void TLazSerial::startEnded()
+{
+    QMetaObject::invokeMethod(this, &TLazSerial::StartEnded, Qt::QueuedConnection);
 }
 
 std::string TLazSerial::lineName() const

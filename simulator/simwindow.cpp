@@ -5,11 +5,16 @@
 #include "platemath.h"
 #include "platepicture.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace perciva::sim {
 
@@ -72,6 +77,45 @@ private:
     bool on_ = false;
 };
 
+// The plate and what stands on it, laid out at 2 pixels per millimetre in a
+// widget of its own that is never shown, drawn fitted whole into this one,
+// centred, at the largest scale that shows all of it.
+class ScaledPlate : public QWidget {
+public:
+    explicit ScaledPlate(QWidget *parent) : QWidget(parent), box_(new QWidget)
+    {
+        box_->setFixedSize(kPlateWidth + 2 * kMargin, kPlateHeight + 2 * kMargin);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    ~ScaledPlate() override { delete box_; }
+
+    // What the plate's pieces stand on.
+    QWidget *box() const { return box_; }
+
+    QSize sizeHint() const override { return box_->size(); }
+    QSize minimumSizeHint() const override { return box_->size() / 4; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * box_->height() / box_->width(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const double scale = std::min(double(width()) / box_->width(), double(height()) / box_->height());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate((width() - scale * box_->width()) / 2, (height() - scale * box_->height()) / 2);
+        painter.scale(scale, scale);
+        box_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+
+private:
+    QWidget *box_;
+};
+
 SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Machine simulator - %1").arg(device));
@@ -79,11 +123,13 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
 
     auto *line = new QLabel(QStringLiteral("Serial device: <b>%1</b>").arg(device.toHtmlEscaped()), this);
     line->setObjectName(QStringLiteral("device"));
+    line->setWordWrap(true);
     column->addWidget(line);
 
     auto *status = new QHBoxLayout;
     position_ = new QLabel(this);
     position_->setObjectName(QStringLiteral("position"));
+    position_->setWordWrap(true);
     onOff_ = new QLabel(this);
     onOff_->setObjectName(QStringLiteral("onoff"));
     onOff_->setAlignment(Qt::AlignCenter);
@@ -95,11 +141,14 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     test_ = new QLabel(this);
     test_->setObjectName(QStringLiteral("test"));
     test_->setTextFormat(Qt::PlainText);
+    test_->setWordWrap(true);
     column->addWidget(test_);
 
     // The plate and what stands on it, later ones over earlier ones.
-    plateBox_ = new QWidget(this);
-    plateBox_->setFixedSize(kPlateWidth + 2 * kMargin, kPlateHeight + 2 * kMargin);
+    plateView_ = new ScaledPlate(this);
+    plateView_->setObjectName(QStringLiteral("plate"));
+    plateView_->setAccessibleName(QStringLiteral("Plate"));
+    plateBox_ = plateView_->box();
     plate_ = plate::plateShape(plateBox_, kPlateCorner);
     workArea_ = plate::workAreaShape(plateBox_, kPlateCorner);
     workArea_->hide();
@@ -115,7 +164,7 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     trace_->setGeometry(QRect(kPlateCorner, QSize(kPlateWidth, kPlateHeight)));
     trace_->setAttribute(Qt::WA_TransparentForMouseEvents);
     tool_ = new ToolMarker(plateBox_);
-    column->addWidget(plateBox_, 0, Qt::AlignHCenter);
+    column->addWidget(plateView_, 1);
 
     auto *scale = new QLabel(QStringLiteral("Plate 270 x 150 mm, drawn at 2 pixels per mm. "
                                             "X grows to the right, Y downward; the tool starts "
@@ -128,7 +177,7 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     job_->setObjectName(QStringLiteral("job"));
     job_->setTextFormat(Qt::PlainText);
     job_->setWordWrap(true);
-    job_->setMinimumHeight(6 * fontMetrics().lineSpacing());
+    job_->setMinimumHeight(3 * fontMetrics().lineSpacing());
     job_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(job_);
     remark_ = new QLabel(this);
@@ -136,8 +185,59 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     remark_->setTextFormat(Qt::PlainText);
     remark_->setWordWrap(true);
     column->addWidget(remark_);
-    column->addStretch(1);
-    setMinimumWidth(kPlateWidth + 2 * kMargin + 24);
+    setMinimumSize(kMinimumSize);
+}
+
+SimWindow::~SimWindow() = default;
+
+void SimWindow::stayAbove(WId id)
+{
+    above_.reset(QWindow::fromWinId(id));
+    if (!above_)
+        return;
+    winId(); // the window's own handle, to be told
+    windowHandle()->setTransientParent(above_.get());
+}
+
+void SimWindow::showBeside(const Perciva &perciva)
+{
+    const QRect w(perciva.window.x, perciva.window.y, perciva.window.width, perciva.window.height);
+    QScreen *screen = perciva.window.empty() ? nullptr : QGuiApplication::screenAt(w.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize preferred = sizeHint().expandedTo(kMinimumSize);
+    const Rect placed = placeBeside(Rect{available.x(), available.y(), available.width(), available.height()},
+                                    perciva, Size{kMinimumSize.width(), kMinimumSize.height()},
+                                    Size{preferred.width(), preferred.height()});
+    target_ = QRect(placed.x, placed.y, placed.width, placed.height);
+    placing_ = true;
+    place();
+    show();
+    // A window manager tells the frame it adds once the window is up; the
+    // window is placed again with it. After that the user may move it.
+    QTimer::singleShot(3000, this, [this] { placing_ = false; });
+}
+
+void SimWindow::place()
+{
+    placedWith_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(target_.topLeft()); // the frame's corner
+    resize(target_.size().shrunkBy(placedWith_).expandedTo(kMinimumSize));
+}
+
+bool SimWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                     event->type() == QEvent::Show)) {
+        if (windowHandle() && windowHandle()->frameMargins() != placedWith_)
+            QTimer::singleShot(0, this, [this] {
+                if (placing_ && windowHandle() && windowHandle()->frameMargins() != placedWith_)
+                    place();
+            });
+    }
+    return handled;
 }
 
 void SimWindow::showModel(const MachineModel &model)
@@ -166,6 +266,7 @@ void SimWindow::showModel(const MachineModel &model)
     showJob(model.job());
     remark_->setText(model.remark().empty() ? QString()
                                             : QStringLiteral("Not understood: ") + text(model.remark()));
+    plateView_->update();
 }
 
 // The moves since the last CLEAR, drawn with perciva's jog-trace pen over
