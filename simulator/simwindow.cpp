@@ -5,6 +5,8 @@
 #include "platemath.h"
 #include "platepicture.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -195,6 +197,10 @@ void SimWindow::stayAbove(WId id)
     above_.reset(QWindow::fromWinId(id));
     if (!above_)
         return;
+    // Only a dialog's kind of window names the window it belongs to (and a
+    // window manager keeps it above that one); it keeps a window's buttons.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     winId(); // the window's own handle, to be told
     windowHandle()->setTransientParent(above_.get());
 }
@@ -214,29 +220,44 @@ void SimWindow::showBeside(const Perciva &perciva)
     placing_ = true;
     place();
     show();
-    // A window manager tells the frame it adds once the window is up; the
-    // window is placed again with it. After that the user may move it.
+    // A window manager adds its frame once the window is up, and the frame's
+    // size is known only then: the window is placed again with it, at its
+    // first sign (a move) or a little later. After that the user may move it.
+    for (const int ms : {200, 600, 1500})
+        QTimer::singleShot(ms, this, &SimWindow::placeAgain);
     QTimer::singleShot(3000, this, [this] { placing_ = false; });
+}
+
+void SimWindow::placeAgain()
+{
+    if (placing_ && windowHandle() && windowHandle()->frameMargins() != placedWith_)
+        place();
 }
 
 void SimWindow::place()
 {
+    // The window's own rectangle inside its frame: set so, the window
+    // manager keeps the window where it is asked to be and puts its frame
+    // around it.
     placedWith_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(target_.topLeft()); // the frame's corner
-    resize(target_.size().shrunkBy(placedWith_).expandedTo(kMinimumSize));
+    const QRect inner = target_.marginsRemoved(placedWith_);
+    setGeometry(QRect(inner.topLeft(), inner.size().expandedTo(kMinimumSize)));
+}
+
+void SimWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the window ends the simulator, also where it belongs to
+    // perciva's window (which makes it no window of its own for Qt).
+    event->accept();
+    QCoreApplication::quit();
 }
 
 bool SimWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                     event->type() == QEvent::Show)) {
-        if (windowHandle() && windowHandle()->frameMargins() != placedWith_)
-            QTimer::singleShot(0, this, [this] {
-                if (placing_ && windowHandle() && windowHandle()->frameMargins() != placedWith_)
-                    place();
-            });
-    }
+                     event->type() == QEvent::Show))
+        QTimer::singleShot(0, this, &SimWindow::placeAgain);
     return handled;
 }
 

@@ -57,11 +57,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Puts the window's frame on target_; once the window manager has told
     // the frame's size, again with it.
     void place();
+    // place() again where the frame's margins have changed since.
+    void placeAgain();
 
     void showJob(const std::optional<Job> &job);
     void showTrace(const MachineModel &model);
