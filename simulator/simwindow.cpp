@@ -168,7 +168,7 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     tool_ = new ToolMarker(plateBox_);
     column->addWidget(plateView_, 1);
 
-    auto *scale = new QLabel(QStringLiteral("Plate 270 x 150 mm, drawn at 2 pixels per mm. "
+    auto *scale = new QLabel(QStringLiteral("Plate 270 x 150 mm, drawn whole at the window's size. "
                                             "X grows to the right, Y downward; the tool starts "
                                             "at the top-left corner."),
                              this);

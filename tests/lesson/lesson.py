@@ -11,7 +11,10 @@ The full edition's lesson then takes the pictures of perciva with the
 simulator as a school's screens show them: at 1366 x 768 and 1920 x 1080,
 with a window manager (openbox), each in an X server of its own:
 
-    lesson.py PROGRAM PICTURES simulator-jog|simulator-job JOB
+    lesson.py PROGRAM PICTURES simulator-jog|simulator-job JOB HOME
+
+(the program's HOME the lesson's own; the window manager and the buses the
+desktop's).
 
 It does what the guide tells a reader to do, in the guide's order, checks
 after each step what the guide says the reader sees, and saves the pictures
@@ -491,7 +494,7 @@ def main():
     edition = sys.argv[3] if len(sys.argv) > 3 else "full"
     os.makedirs(pictures, exist_ok=True)
     if edition in SIMULATOR_PICTURES:
-        take_simulator_picture(program, pictures, edition, sys.argv[4])
+        take_simulator_picture(program, pictures, edition, sys.argv[4], sys.argv[5])
         return
     work = tempfile.mkdtemp(prefix="perciva-lesson-")
     home, folder = os.path.join(work, "home"), os.path.join(work, "class", "anna")
@@ -534,9 +537,9 @@ def full_lesson(program, pictures, env, folder):
     simulator_pictures(program, pictures, env, job)
 
 
-def take_simulator_picture(program, pictures, name, job):
+def take_simulator_picture(program, pictures, name, job, home):
     manager = start_window_manager()
-    s = Lesson(program, pictures, {})
+    s = Lesson(program, pictures, {"HOME": home})
     try:
         simulator_picture(s, name, job)
     except Failed as failure:
@@ -572,8 +575,8 @@ def simulator_pictures(program, pictures, env, job):
     for name, screen in SIMULATOR_PICTURES.items():
         step(f"The picture {name} on a {screen} screen with a window manager")
         run = subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {screen}x24", "dbus-run-session", "--",
-                              sys.executable, os.path.abspath(__file__), program, pictures, name, job],
-                             env=dict(os.environ, **env), timeout=300)
+                              sys.executable, os.path.abspath(__file__), program, pictures, name, job,
+                              env["HOME"]], timeout=300)
         if run.returncode != 0:
             raise Failed(f"the picture {name} was not taken")
 
@@ -595,6 +598,18 @@ def simulator_picture(s, name, job):
         s.expect_text("On or off", "True")
         s.simulator_says("ON")
     else:
+        # The job on perciva's plate too: LOAD, then its holes opened again.
+        s.tab("SLICER")
+        s.press("LOAD")
+        s.answer_dialog("File name", job)
+        s.give_window_keyboard()
+        s.expect_status("Loaded " + job)
+        s.press("NEW")
+        s.expect_enabled("Hole 1 X (mm)", True)
+        s.press("NEW")
+        s.expect_enabled("Hole 2 X (mm)", True)
+        s.press("OK")
+        s.expect_status("2 holes and the circle fitted")
         s.execute(job)
         s.simulator_says("Job: 44 lines, read")
     time.sleep(0.5)  # the last drawing on the screen
