@@ -43,6 +43,11 @@ struct Screen {
     bool coversControls;
 };
 
+void PrintTo(const Screen &s, std::ostream *out)
+{
+    *out << s.name;
+}
+
 class OnSchoolScreens : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(OnSchoolScreens, OpensWhereItHidesTheLeast)
