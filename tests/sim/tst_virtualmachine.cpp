@@ -184,6 +184,7 @@ private slots:
     void missingSimulatorIsAnOpenFailure();
     void silentSimulatorFailsWithoutBlocking();
     void disconnectWhileItStarts();
+    void exitWhileItStarts();
     void aNewOneStartsAsThePanelShows();
     void endsWhenPercivaCrashes();
     void simulatorBesideTheProgram();
@@ -421,6 +422,25 @@ void VirtualMachineTest::disconnectWhileItStarts()
     QVERIFY(!busyPointer());
     QTest::qWait(200);
     QCOMPARE(p.dialogs.errors, QStringList());
+}
+
+// EXIT while the simulator starts ends perciva and the simulator, with no
+// error box.
+void VirtualMachineTest::exitWhileItStarts()
+{
+    SilentSimulatorOnThePath silent;
+    bool ended = false;
+    {
+        Program p;
+        p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+        connectTo(p, kVirtualMachineDevice);
+        QVERIFY(p.f.LazCom->Starting());
+        QCOMPARE(childrenOf(::getpid()).size(), 1);
+        ended = exitEndsTheEventLoop(p, 60000);
+        QCOMPARE(childrenOf(::getpid()), QList<pid_t>());
+        QCOMPARE(p.dialogs.errors, QStringList());
+    }
+    QVERIFY(ended);
 }
 
 // After DISCONNECT, READY with a new virtual machine: it starts on when O/I
