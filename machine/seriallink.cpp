@@ -190,6 +190,10 @@ void TFrame2::LazComStartEnded(QObject *)
         return; // a newer start is under way
     machine::showStarting(*this, false);
     machine::raiseFault(*LazCom);
+    if (!LazCom->settings().virtualMachine()) {
+        announce(QStringLiteral("Virtual machine not started: another device was chosen"));
+        return;
+    }
     if (!LazCom->Active()) {
         announce(QStringLiteral("Not connected: the virtual machine was stopped before it started"));
         return;

@@ -118,10 +118,13 @@ struct SimulatorOnThePath {
     ~SimulatorOnThePath() { qputenv("PATH", oldPath); }
 };
 
-// The virtual machine starts in the background: its start is over.
+bool busyPointer();
+
+// The virtual machine starts in the background: its start is over, and the
+// window has told it.
 bool started(Program &p)
 {
-    return !p.f.LazCom->Starting();
+    return !p.f.LazCom->Starting() && !busyPointer();
 }
 
 // READY, choosing the virtual machine without the real dialog, and the wait
@@ -185,6 +188,7 @@ private slots:
     void silentSimulatorFailsWithoutBlocking();
     void disconnectWhileItStarts();
     void exitWhileItStarts();
+    void aDeviceChosenWhileItStarts();
     void aNewOneStartsAsThePanelShows();
     void endsWhenPercivaCrashes();
     void simulatorBesideTheProgram();
@@ -441,6 +445,26 @@ void VirtualMachineTest::exitWhileItStarts()
         QCOMPARE(p.dialogs.errors, QStringList());
     }
     QVERIFY(ended);
+}
+
+// CLEAR while the simulator starts, then READY with a device: the start is
+// given up, the device is opened, and the status line says so.
+void VirtualMachineTest::aDeviceChosenWhileItStarts()
+{
+    SilentSimulatorOnThePath silent;
+    Pty pty;
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, kVirtualMachineDevice);
+    QVERIFY(p.f.LazCom->Starting());
+    click(p.f.CLEAR);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    connectTo(p, pty.path);
+    QVERIFY(p.f.LazCom->Active());
+    QCOMPARE(childrenOf(::getpid()), QList<pid_t>());
+    QTRY_VERIFY(!busyPointer());
+    QCOMPARE(status(p), QStringLiteral("Virtual machine not started: another device was chosen"));
+    QCOMPARE(p.dialogs.errors, QStringList());
 }
 
 // After DISCONNECT, READY with a new virtual machine: it starts on when O/I
