@@ -207,16 +207,7 @@ void SimWindow::stayAbove(WId id)
 
 void SimWindow::showBeside(const Perciva &perciva)
 {
-    const QRect w(perciva.window.x, perciva.window.y, perciva.window.width, perciva.window.height);
-    QScreen *screen = perciva.window.empty() ? nullptr : QGuiApplication::screenAt(w.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QSize preferred = sizeHint().expandedTo(kMinimumSize);
-    const Rect placed = placeBeside(Rect{available.x(), available.y(), available.width(), available.height()},
-                                    perciva, Size{kMinimumSize.width(), kMinimumSize.height()},
-                                    Size{preferred.width(), preferred.height()});
-    target_ = QRect(placed.x, placed.y, placed.width, placed.height);
+    perciva_ = perciva;
     placing_ = true;
     place();
     show();
@@ -236,11 +227,22 @@ void SimWindow::placeAgain()
 
 void SimWindow::place()
 {
-    // The window's own rectangle inside its frame: set so, the window
-    // manager keeps the window where it is asked to be and puts its frame
-    // around it.
+    const Rect &w = perciva_.window;
+    QScreen *screen = w.empty() ? nullptr : QGuiApplication::screenAt(QRect(w.x, w.y, w.width, w.height).center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    // The placement counts the frame; the window's own rectangle lies inside
+    // it. Set so, the window manager keeps the window where it is asked to
+    // be and puts its frame around it.
     placedWith_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect inner = target_.marginsRemoved(placedWith_);
+    const QSize frame(placedWith_.left() + placedWith_.right(), placedWith_.top() + placedWith_.bottom());
+    const QSize minimum = kMinimumSize + frame;
+    const QSize preferred = sizeHint().expandedTo(kMinimumSize) + frame;
+    const Rect placed = placeBeside(Rect{available.x(), available.y(), available.width(), available.height()},
+                                    perciva_, Size{minimum.width(), minimum.height()},
+                                    Size{preferred.width(), preferred.height()});
+    const QRect inner = QRect(placed.x, placed.y, placed.width, placed.height).marginsRemoved(placedWith_);
     setGeometry(QRect(inner.topLeft(), inner.size().expandedTo(kMinimumSize)));
 }
 

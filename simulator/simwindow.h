@@ -60,8 +60,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Puts the window's frame on target_; once the window manager has told
-    // the frame's size, again with it.
+    // Puts the window, its frame counted, where it hides the least of
+    // perciva (the frame as the window manager has told it so far).
     void place();
     // place() again where the frame's margins have changed since.
     void placeAgain();
@@ -85,7 +85,7 @@ private:
     QLabel *remark_;
     std::vector<Point> drawnTrace_;
     std::unique_ptr<QWindow> above_; // perciva's window, when it said which
-    QRect target_;            // where the window's frame goes
+    Perciva perciva_;         // where perciva stands, as it said
     QMargins placedWith_;     // the frame's margins place() counted
     bool placing_ = false;    // the window manager may still add its frame
 };
