@@ -289,6 +289,7 @@ void TFrame2::wireEvents()
     wire(Panel1, &TPanel::clicked, &TFrame2::Panel1Click);
     wire(Button8, &QPushButton::clicked, &TFrame2::Test);
     wire(LazCom, &TLazSerial::OnRxData, &TFrame2::LazComRxData);
+    wire(LazCom, &TLazSerial::StartEnded, &TFrame2::LazComStartEnded);
     wire(Button2, &QPushButton::clicked, &TFrame2::Button2Click);
     wire(Button3, &QPushButton::clicked, &TFrame2::Button3Click);
     for (QPushButton *jogButton : {Button4, Button5, Button6, Button7})

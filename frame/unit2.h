@@ -160,6 +160,8 @@ public:
     void Panel1Click(QObject *sender);
     void Test(QObject *sender);
     void LazComRxData(QObject *sender);
+    // The virtual machine's start is over: its port open, or the failure.
+    void LazComStartEnded(QObject *sender);
     void Button2Click(QObject *sender);
     void Button3Click(QObject *sender);
     void ButtonClick(QObject *sender);

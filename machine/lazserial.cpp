@@ -225,6 +225,11 @@ TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
     // first; whichever comes first breaks the line.
     connect(&virtualMachine_, &machine::VirtualMachine::ended, this,
             [this] { lineBroke(machine::LineFault::DeviceGone); });
+    connect(&virtualMachine_, &machine::VirtualMachine::named, this, &TLazSerial::openNamedLine);
+    connect(&virtualMachine_, &machine::VirtualMachine::failed, this, [this](const std::string &message) {
+        fault_ = message;
+        startEnded();
+    });
 }
 
 TLazSerial::~TLazSerial()
@@ -241,14 +246,20 @@ void TLazSerial::SetActive(bool active)
         Close();
         return;
     }
+    // The virtual machine's serial line is the one its simulator names: it
+    // starts in the background, and the line opens once it has named it.
+    if (settings_.virtualMachine() && !virtualMachine_.ready()) {
+        if (!virtualMachine_.starting())
+            virtualMachine_.start(simulatorStart_);
+        return;
+    }
     broken_ = false;
     fault_.reset();
     input_.clear();
-    // The virtual machine's serial line is the one its simulator names.
     if (!settings_.virtualMachine()) {
         line_ = openLine(settings_.device);
     } else {
-        const QString device = virtualMachine_.start();
+        const QString device = virtualMachine_.device();
         try {
             line_ = openLine(device);
         } catch (const SerialError &e) {
@@ -314,6 +325,10 @@ int TLazSerial::openLine(const QString &device)
 
 void TLazSerial::Close()
 {
+    if (virtualMachine_.starting()) {
+        virtualMachine_.stop();
+        startEnded();
+    }
     if (!Active())
         return;
     if (!broken_ && !drainSystemQueue()) {
@@ -532,6 +547,21 @@ void TLazSerial::closeBrokenLine()
         return; // closed (and perhaps reopened) meanwhile
     closeLine();
     emit OnRxData();
+}
+
+void TLazSerial::openNamedLine()
+{
+    try {
+        SetActive(true);
+    } catch (const SerialError &e) {
+        fault_ = e.message;
+    }
+    startEnded();
+}
+
+void TLazSerial::startEnded()
+{
+    QMetaObject::invokeMethod(this, &TLazSerial::StartEnded, Qt::QueuedConnection);
 }
 
 std::string TLazSerial::lineName() const

@@ -31,9 +31,13 @@
 // - When the line breaks (the device went away) the port is closed at the
 //   first error and OnRxData comes once more, so that the receive handler can
 //   raise takeFault()'s message.
-// - The virtual machine is one more device: opening starts the simulator and
-//   opens the serial line it names; the simulator ends whenever the port
-//   closes, and when it ends on its own the line breaks as above.
+// - The virtual machine is one more device: opening starts the simulator in
+//   the background and returns at once (Starting()); the port opens on the
+//   serial line the simulator names. StartEnded() comes once that start is
+//   over: the port open, or not, with takeFault() saying why (the open
+//   failure's message), or the start given up by Close(). The simulator
+//   ends whenever the port closes, and when it ends on its own the line
+//   breaks as above.
 
 #include "portmessages.h"
 #include "serialsettings.h"
@@ -64,6 +68,12 @@ public:
     void setSettings(const SerialSettings &settings) { settings_ = settings; }
 
     bool Active() const { return line_ >= 0; }
+    // The virtual machine is starting: the line opens once it is up.
+    bool Starting() const { return virtualMachine_.starting(); }
+    // How the next virtual machine starts: the machine as perciva shows it,
+    // and where perciva's window stands.
+    void setSimulatorStart(const machine::SimulatorStart &start) { simulatorStart_ = start; }
+    const machine::SimulatorStart &simulatorStart() const { return simulatorStart_; }
     // Opening raises perciva::SerialError "Could not open device <path>"
     // when the device cannot be opened (for the virtual machine: when the
     // simulator cannot be started), with a second line saying why where it
@@ -73,7 +83,8 @@ public:
     void Open() { SetActive(true); }
     // Waits for the output to drain (within the bound), discards what is
     // pending, lowers DTR and closes the device. Nothing when the port is
-    // closed. A line that stalls while draining leaves a fault.
+    // closed. A line that stalls while draining leaves a fault. A virtual
+    // machine that is starting is stopped.
     void Close();
 
     // Returns how many of the bytes went out: all of them, unless the line
@@ -96,6 +107,8 @@ public:
 
 signals:
     void OnRxData();
+    // The virtual machine's start is over (from the event loop).
+    void StartEnded();
 
 private:
     // Opens the device, locks it and applies the settings; the descriptor.
@@ -123,12 +136,16 @@ private:
     // The line as the messages name it: the device, or the virtual machine
     // with its pseudo-terminal.
     std::string lineName() const;
+    // The virtual machine named its line: the port opens on it.
+    void openNamedLine();
+    void startEnded();
 
     SerialSettings settings_;
     int line_ = -1; // the open device's descriptor
     std::unique_ptr<QSocketNotifier> reader_;
     QByteArray input_; // received, not read yet
     machine::VirtualMachine virtualMachine_;
+    machine::SimulatorStart simulatorStart_;
     bool announced_ = false; // an OnRxData is on its way
     bool broken_ = false;    // the line failed; the port closes at the next turn of the loop
     std::optional<std::string> fault_;

@@ -5,6 +5,7 @@
 #include "framing.h"
 #include "jog.h"
 #include "sendoutcome.h"
+#include "virtualmachine.h"
 
 #include <functional>
 
@@ -50,6 +51,15 @@ void appendAtEnd(QPlainTextEdit &log, const QString &text,
 // The waiting state: "Waiting for task end" over the control panel, START
 // disabled, until the machine sends something (or the user stops waiting).
 void enterWaiting(TFrame2 &f);
+
+// The virtual machine's start as the panel shows the machine (O/I, the
+// tracked position) and where the window and its CONTROL tab stand.
+SimulatorStart simulatorStart(const TFrame2 &f);
+// "Starting the virtual machine…" on the status line and a busy pointer, or
+// the pointer back.
+void showStarting(TFrame2 &f, bool starting);
+// The status line's word once the virtual machine is up.
+QString readyText(const SimulatorStart &start);
 // Once the command of the waiting state is sent: when nothing went out, the
 // panel says why no answer will come.
 void showWhatWasSent(TFrame2 &f, SendOutcome outcome);

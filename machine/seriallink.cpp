@@ -7,6 +7,8 @@
 #include "machinelink.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -92,6 +94,60 @@ void appendAtEnd(QPlainTextEdit &log, const QString &text, const std::function<i
     vertical->setValue(followEnd ? vertical->maximum() : std::max(0, top - fewer));
 }
 
+namespace {
+
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+SimulatorStart simulatorStart(const TFrame2 &f)
+{
+    SimulatorStart start;
+    start.on = f.ToggleBox2->isChecked();
+    start.x = f.xhere;
+    start.y = f.yhere;
+    start.z = f.zhere;
+    start.window = f.window()->frameGeometry();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        start.windowId = f.window()->winId();
+    // The CONTROL tab's controls and the tabs above them.
+    QRect shown;
+    const QWidget *box = f.Panel1->parentWidget();
+    for (const QObject *child : box->children()) {
+        const auto *control = qobject_cast<const QWidget *>(child);
+        if (control && control->isVisibleTo(box))
+            shown |= onScreen(control);
+    }
+    start.controls = QRect(start.window.topLeft(), shown.bottomRight());
+    start.pad = onScreen(f.Panel1);
+    return start;
+}
+
+void showStarting(TFrame2 &f, bool starting)
+{
+    const QCursor *pointer = QApplication::overrideCursor();
+    const bool busy = pointer && pointer->shape() == Qt::BusyCursor;
+    if (starting) {
+        f.announce(QStringLiteral("Starting the virtual machine\u2026"));
+        if (!busy)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else if (busy) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+QString readyText(const SimulatorStart &start)
+{
+    return QStringLiteral("Virtual machine ready: %1, tool at X %2, Y %3, Z %4 mm")
+        .arg(start.on ? QStringLiteral("on") : QStringLiteral("off"))
+        .arg(start.x)
+        .arg(start.y)
+        .arg(start.z);
+}
+
 } // namespace machine
 
 void TFrame2::Test(QObject *)
@@ -107,9 +163,14 @@ void TFrame2::Test(QObject *)
         modal([&] { LazCom->ShowSetupDialog(dialogs()); });
         // OK closes an open port first, which may find the line stalled.
         machine::raiseFault(*LazCom);
-        // Opens with whatever the component holds now, OK or Cancel.
+        // Opens with whatever the component holds now, OK or Cancel. A
+        // virtual machine starts as the panel shows the machine, beside the
+        // window, in the background: LazComStartEnded follows.
+        LazCom->setSimulatorStart(machine::simulatorStart(*this));
         LazCom->SetActive(true);
         LazCom->Open();
+        if (LazCom->Starting())
+            machine::showStarting(*this, true);
     } else {
         machine::wipeTrace(*Shape4);
         machine::enableJogControls(*this, false);
@@ -121,6 +182,29 @@ void TFrame2::Test(QObject *)
         LazCom->SetActive(false);
         machine::raiseFault(*LazCom);
     }
+}
+
+void TFrame2::LazComStartEnded(QObject *)
+{
+    if (LazCom->Starting())
+        return; // a newer start is under way
+    machine::showStarting(*this, false);
+    machine::raiseFault(*LazCom);
+    if (!LazCom->settings().virtualMachine()) {
+        announce(QStringLiteral("Virtual machine not started: another device was chosen"));
+        return;
+    }
+    if (!LazCom->Active()) {
+        announce(QStringLiteral("Not connected: the virtual machine was stopped before it started"));
+        return;
+    }
+    // It started as the panel showed the machine then; O/I pressed meanwhile
+    // went nowhere.
+    const machine::SimulatorStart &started = LazCom->simulatorStart();
+    QString text = machine::readyText(started);
+    if (started.on != ToggleBox2->isChecked())
+        text += QStringLiteral("; O/I was pressed while it started: press O/I twice to send what it shows");
+    announce(text);
 }
 
 void TFrame2::LazComRxData(QObject *)

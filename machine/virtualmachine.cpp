@@ -1,10 +1,10 @@
 #include "virtualmachine.h"
 
 #include "errors.h"
+#include "portmessages.h"
 #include "serialsettings.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,6 +15,35 @@
 #include <unistd.h>
 
 namespace perciva::machine {
+
+namespace {
+
+QString rect(const QRect &r)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+QStringList simulatorArguments(const SimulatorStart &start)
+{
+    // Its tokens are not printed (--quiet): perciva does not read them while
+    // it sends a job, and a full pipe would stop the simulator.
+    QStringList arguments{QStringLiteral("--window"), QStringLiteral("--quiet")};
+    if (start.on)
+        arguments << QStringLiteral("--on");
+    arguments << QStringLiteral("--at") << QStringLiteral("%1,%2,%3").arg(start.x).arg(start.y).arg(start.z);
+    if (start.window.isValid()) {
+        arguments << QStringLiteral("--beside") << rect(start.window);
+        if (start.controls.isValid())
+            arguments << QStringLiteral("--controls") << rect(start.controls);
+        if (start.pad.isValid())
+            arguments << QStringLiteral("--keep-clear") << rect(start.pad);
+        if (start.windowId != 0)
+            arguments << QStringLiteral("--transient-for") << QString::number(start.windowId);
+    }
+    return arguments;
+}
 
 QString findSimulator(const QString &programDir)
 {
@@ -31,15 +60,34 @@ std::string virtualMachineFailure(const QString &why)
 
 VirtualMachine::VirtualMachine(QObject *parent) : QObject(parent)
 {
-    connect(&process_, &QProcess::readyReadStandardOutput, this, &VirtualMachine::discardOutput);
+    bound_.setSingleShot(true);
+    connect(&bound_, &QTimer::timeout, this, [this] {
+        giveUp(QStringLiteral("The machine simulator %1 did not name its serial line within %2 seconds.")
+                   .arg(program_)
+                   .arg(kSimulatorStartBoundMs / 1000));
+    });
+    connect(&process_, &QProcess::readyReadStandardOutput, this, &VirtualMachine::readOutput);
     connect(&process_, &QProcess::readyReadStandardError, this, [this] {
         // What it says goes where perciva's own warnings go.
         const QByteArray said = process_.readAllStandardError();
         std::fwrite(said.constData(), 1, std::size_t(said.size()), stderr);
     });
-    connect(&process_, &QProcess::finished, this, [this] {
-        if (!stopping_)
-            emit ended();
+    connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && !stopping_)
+            giveUp(QStringLiteral("The machine simulator %1 could not be started: %2.")
+                       .arg(program_, process_.errorString()));
+    });
+    connect(&process_, &QProcess::finished, this, [this](int status) {
+        if (stopping_)
+            return;
+        if (!named_) {
+            giveUp(QStringLiteral("The machine simulator %1 ended (status %2) before it opened its serial line; "
+                                  "what it said is on perciva's standard error.")
+                       .arg(program_)
+                       .arg(status));
+            return;
+        }
+        emit ended();
     });
 }
 
@@ -48,11 +96,11 @@ VirtualMachine::~VirtualMachine()
     stop();
 }
 
-QString VirtualMachine::start()
+void VirtualMachine::start(const SimulatorStart &how)
 {
     stop();
-    const QString program = findSimulator(QCoreApplication::applicationDirPath());
-    if (program.isEmpty())
+    program_ = findSimulator(QCoreApplication::applicationDirPath());
+    if (program_.isEmpty())
         throw SerialError(virtualMachineFailure(
             QStringLiteral("The machine simulator %1 was found neither beside perciva (in %2) nor on the PATH: "
                            "it comes with perciva, install it again.")
@@ -67,63 +115,56 @@ QString VirtualMachine::start()
         if (::getppid() != parent)
             ::_exit(1);
     });
-    // Its tokens are not printed (--quiet): perciva does not read them while
-    // it sends a job, and a full pipe would stop the simulator.
     named_ = false;
     device_.clear();
-    process_.start(program, {QStringLiteral("--window"), QStringLiteral("--quiet")});
-    if (!process_.waitForStarted(kSimulatorStartBoundMs)) {
-        const QString error = process_.errorString();
-        stop();
-        throw SerialError(virtualMachineFailure(
-            QStringLiteral("The machine simulator %1 could not be started: %2.").arg(program, error)));
-    }
-
     // Its first line names the serial device; its window opens meanwhile.
-    const QDeadlineTimer deadline(kSimulatorStartBoundMs);
-    while (!process_.canReadLine() && process_.state() == QProcess::Running && !deadline.hasExpired())
-        process_.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-    const QString line = process_.canReadLine() ? QString::fromLocal8Bit(process_.readLine()).trimmed() : QString();
-    if (!line.startsWith(QLatin1String("/dev/"))) {
-        const bool ran = process_.state() == QProcess::Running;
-        const int status = process_.exitCode();
-        stop();
-        throw SerialError(virtualMachineFailure(
-            ran ? QStringLiteral("The machine simulator %1 did not name its serial line within %2 seconds.")
-                      .arg(program)
-                      .arg(kSimulatorStartBoundMs / 1000)
-                : QStringLiteral("The machine simulator %1 ended (status %2) before it opened its serial line; "
-                                 "what it said is on perciva's standard error.")
-                      .arg(program)
-                      .arg(status)));
+    bound_.start(kSimulatorStartBoundMs);
+    process_.start(program_, simulatorArguments(how));
+}
+
+void VirtualMachine::readOutput()
+{
+    if (named_) {
+        // Nothing more is expected after the device; nothing piles up either.
+        process_.readAllStandardOutput();
+        return;
     }
+    if (!process_.canReadLine())
+        return;
+    const QString line = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    if (!line.startsWith(QLatin1String("/dev/"))) {
+        giveUp(QStringLiteral("The machine simulator %1 named no serial line: it said \"%2\".").arg(program_, line));
+        return;
+    }
+    bound_.stop();
     named_ = true;
     device_ = line;
-    discardOutput();
-    return device_;
+    process_.readAllStandardOutput();
+    emit named(device_);
+}
+
+void VirtualMachine::giveUp(const QString &why)
+{
+    stop();
+    emit failed(virtualMachineFailure(why));
 }
 
 void VirtualMachine::stop()
 {
+    bound_.stop();
     if (!running())
         return;
     stopping_ = true;
+    // It ends at once when its standard input closes or the signal comes;
+    // the waits are bounds for a simulator that is stuck.
     process_.closeWriteChannel();
-    if (!process_.waitForFinished(3000)) {
-        process_.terminate();
-        if (!process_.waitForFinished(2000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
+    process_.terminate();
+    if (!process_.waitForFinished(kLineStallBoundMs / 2)) {
+        process_.kill();
+        process_.waitForFinished(kLineStallBoundMs / 2);
     }
     stopping_ = false;
-}
-
-void VirtualMachine::discardOutput()
-{
-    // Nothing more is expected after the device; nothing piles up either.
-    if (named_)
-        process_.readAllStandardOutput();
+    named_ = false;
 }
 
 } // namespace perciva::machine

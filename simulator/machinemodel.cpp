@@ -130,6 +130,13 @@ void MachineModel::token(std::string token)
     }
 }
 
+MachineModel::MachineModel(const MachineStart &start)
+    : position_{std::clamp<std::int64_t>(start.position.x, 0, machine::kJogWidthMm),
+                std::clamp<std::int64_t>(start.position.y, 0, machine::kJogHeightMm)},
+      z_(start.z), on_(start.on), trace_{position_}
+{
+}
+
 void MachineModel::command(std::string token)
 {
     ++changes_;

@@ -58,6 +58,15 @@ std::string shown(std::string_view bytes);
 // "TEXT" for "t".
 std::string_view testName(std::string_view token);
 
+// How the machine stands when the simulator starts: where perciva's
+// controls say it is (by default the corner, Z 40, off). X and Y are kept
+// within the plate.
+struct MachineStart {
+    Point position;
+    std::int64_t z = kHomeZ;
+    bool on = false;
+};
+
 // What a finished burst asks of the machine.
 struct Burst {
     bool answered = false;    // it held a jog ("x", "y") or a test: the machine answers it
@@ -66,6 +75,8 @@ struct Burst {
 
 class MachineModel {
 public:
+    explicit MachineModel(const MachineStart &start = {});
+
     // Bytes as they arrive; a comma ends each token. The completed tokens
     // are appended to *tokens when it is given (as received, before any
     // length limit).

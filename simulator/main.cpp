@@ -3,7 +3,11 @@
 //
 //     perciva-machine-sim [--silent] [--slow] [--delay MS] [--reply TEXT]
 //                         [--feed MM_PER_MIN] [--state] [--quiet]
-//                         [--window [--screenshot FILE] [--play FILE]]
+//                         [--on] [--at X,Y,Z]
+//                         [--window [--beside X,Y,W,H [--controls X,Y,W,H]
+//                                    [--keep-clear X,Y,W,H]]
+//                                   [--transient-for ID]
+//                                   [--screenshot FILE] [--play FILE]]
 //
 // It prints the serial device to connect to (first line of its output), then
 // every token perciva sends, one per line. After a burst of input that held a
@@ -20,8 +24,20 @@
 //                  doing, each line starting with "= ", then a line "="
 //   --quiet        print the serial device only (perciva starts it so for
 //                  its virtual machine)
+//   --on           the machine starts on (as after "i")
+//   --at X,Y,Z     the machine starts with its tool at X, Y, Z mm (by default
+//                  0,0,40); its trace starts there
 //   --window       show the machine: the plate, the tool, the trace, the test
 //                  and the last job
+//   --beside X,Y,W,H  with --window: perciva's window stands there (screen
+//                  pixels, its frame included); the window opens beside it
+//                  where the screen has room, else beside the part given by
+//                  --controls, else where it hides the least of that part and
+//                  nothing of the part given by --keep-clear (perciva's jog
+//                  pad). Without it the window opens at the screen's top right.
+//   --transient-for ID  with --window: the window stays above perciva's
+//                  window ID (an X11 window id) as a dialog of it would, so
+//                  that a click in perciva does not hide it
 //   --screenshot FILE  with --window: after every burst and answer, save the
 //                  window to FILE (PNG)
 //   --play FILE    with --window: no serial line; take FILE's bytes as one
@@ -30,6 +46,7 @@
 // a pipe (perciva started it), it ends when the pipe closes.
 
 #include "machinepty.h"
+#include "placement.h"
 #include "session.h"
 #include "simline.h"
 #include "simwindow.h"
@@ -55,13 +72,18 @@ struct Options {
     bool quiet = false;
     QString screenshot;
     QString play;
+    Perciva perciva; // where perciva stands, when it says so
+    unsigned long long above = 0; // perciva's window, when it says which
 };
 
 [[noreturn]] void usage(const char *program)
 {
     std::fprintf(stderr,
                  "usage: %s [--silent] [--slow] [--delay MS] [--reply TEXT] [--feed MM_PER_MIN]\n"
-                 "       [--state] [--quiet] [--window [--screenshot FILE] [--play FILE]]\n",
+                 "       [--state] [--quiet] [--on] [--at X,Y,Z]\n"
+                 "       [--window [--beside X,Y,W,H [--controls X,Y,W,H] [--keep-clear X,Y,W,H]]\n"
+                 "                 [--transient-for ID]\n"
+                 "                 [--screenshot FILE] [--play FILE]]\n",
                  program);
     std::exit(2);
 }
@@ -88,6 +110,27 @@ Options parse(int argc, char **argv)
             options.quiet = true;
         else if (arg == "--window")
             options.window = true;
+        else if (arg == "--on")
+            options.session.start.on = true;
+        else if (arg == "--at" && hasValue) {
+            const auto at = parseNumbers(argv[++i], 3);
+            if (!at)
+                usage(argv[0]);
+            options.session.start.position = Point{(*at)[0], (*at)[1]};
+            options.session.start.z = (*at)[2];
+        } else if (arg == "--transient-for" && hasValue) {
+            char *end = nullptr;
+            options.above = std::strtoull(argv[++i], &end, 0);
+            if (*end != '\0' || options.above == 0)
+                usage(argv[0]);
+        } else if ((arg == "--beside" || arg == "--controls" || arg == "--keep-clear") && hasValue) {
+            const std::optional<Rect> r = parseRect(argv[++i]);
+            if (!r)
+                usage(argv[0]);
+            (arg == "--beside" ? options.perciva.window
+             : arg == "--controls" ? options.perciva.controls
+                                   : options.perciva.pad) = *r;
+        }
         else if (arg == "--screenshot" && hasValue)
             options.screenshot = QString::fromLocal8Bit(argv[++i]);
         else if (arg == "--play" && hasValue)
@@ -95,7 +138,8 @@ Options parse(int argc, char **argv)
         else
             usage(argv[0]);
     }
-    if (!options.window && (!options.screenshot.isEmpty() || !options.play.isEmpty()))
+    if (!options.window && (!options.screenshot.isEmpty() || !options.play.isEmpty() ||
+                            !options.perciva.window.empty() || options.above))
         usage(argv[0]);
     return options;
 }
@@ -123,7 +167,7 @@ int play(const Options &options, SimWindow &window)
     session.advance(start + kBurstGap, out);
     print(out);
     window.showModel(session.model());
-    window.show();
+    window.showBeside(options.perciva);
     if (options.screenshot.isEmpty())
         return QApplication::exec();
     return window.saveScreenshot(options.screenshot) ? 0 : 1;
@@ -186,7 +230,9 @@ int main(int argc, char **argv)
             window.saveScreenshot(options.screenshot);
     });
     window.showModel(line.model());
-    window.show();
+    if (options.above)
+        window.stayAbove(WId(options.above));
+    window.showBeside(options.perciva);
     if (!options.screenshot.isEmpty())
         window.saveScreenshot(options.screenshot);
     return QCoreApplication::exec();

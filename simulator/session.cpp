@@ -37,7 +37,7 @@ std::string unescape(std::string_view text)
     return out;
 }
 
-Session::Session(SessionOptions options) : options_(std::move(options)) {}
+Session::Session(SessionOptions options) : options_(std::move(options)), model_(options_.start) {}
 
 void Session::received(std::string_view bytes, Clock::time_point now, SessionOutput &out)
 {

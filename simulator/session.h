@@ -31,6 +31,7 @@ struct SessionOptions {
     std::string reply = "ok\r\n";
     std::int64_t feedMmPerMin = 0;       // 0: moves take no time
     bool state = false;                  // print the model after every burst and answer
+    MachineStart start;                  // the machine before the first byte
 };
 
 // What the caller does next: print these lines, write these bytes to the line.

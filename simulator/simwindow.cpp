@@ -5,11 +5,18 @@
 #include "platemath.h"
 #include "platepicture.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace perciva::sim {
 
@@ -72,6 +79,45 @@ private:
     bool on_ = false;
 };
 
+// The plate and what stands on it, laid out at 2 pixels per millimetre in a
+// widget of its own that is never shown, drawn fitted whole into this one,
+// centred, at the largest scale that shows all of it.
+class ScaledPlate : public QWidget {
+public:
+    explicit ScaledPlate(QWidget *parent) : QWidget(parent), box_(new QWidget)
+    {
+        box_->setFixedSize(kPlateWidth + 2 * kMargin, kPlateHeight + 2 * kMargin);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    ~ScaledPlate() override { delete box_; }
+
+    // What the plate's pieces stand on.
+    QWidget *box() const { return box_; }
+
+    QSize sizeHint() const override { return box_->size(); }
+    QSize minimumSizeHint() const override { return box_->size() / 4; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * box_->height() / box_->width(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const double scale = std::min(double(width()) / box_->width(), double(height()) / box_->height());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate((width() - scale * box_->width()) / 2, (height() - scale * box_->height()) / 2);
+        painter.scale(scale, scale);
+        box_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+
+private:
+    QWidget *box_;
+};
+
 SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Machine simulator - %1").arg(device));
@@ -79,11 +125,13 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
 
     auto *line = new QLabel(QStringLiteral("Serial device: <b>%1</b>").arg(device.toHtmlEscaped()), this);
     line->setObjectName(QStringLiteral("device"));
+    line->setWordWrap(true);
     column->addWidget(line);
 
     auto *status = new QHBoxLayout;
     position_ = new QLabel(this);
     position_->setObjectName(QStringLiteral("position"));
+    position_->setWordWrap(true);
     onOff_ = new QLabel(this);
     onOff_->setObjectName(QStringLiteral("onoff"));
     onOff_->setAlignment(Qt::AlignCenter);
@@ -95,11 +143,14 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     test_ = new QLabel(this);
     test_->setObjectName(QStringLiteral("test"));
     test_->setTextFormat(Qt::PlainText);
+    test_->setWordWrap(true);
     column->addWidget(test_);
 
     // The plate and what stands on it, later ones over earlier ones.
-    plateBox_ = new QWidget(this);
-    plateBox_->setFixedSize(kPlateWidth + 2 * kMargin, kPlateHeight + 2 * kMargin);
+    plateView_ = new ScaledPlate(this);
+    plateView_->setObjectName(QStringLiteral("plate"));
+    plateView_->setAccessibleName(QStringLiteral("Plate"));
+    plateBox_ = plateView_->box();
     plate_ = plate::plateShape(plateBox_, kPlateCorner);
     workArea_ = plate::workAreaShape(plateBox_, kPlateCorner);
     workArea_->hide();
@@ -115,9 +166,9 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     trace_->setGeometry(QRect(kPlateCorner, QSize(kPlateWidth, kPlateHeight)));
     trace_->setAttribute(Qt::WA_TransparentForMouseEvents);
     tool_ = new ToolMarker(plateBox_);
-    column->addWidget(plateBox_, 0, Qt::AlignHCenter);
+    column->addWidget(plateView_, 1);
 
-    auto *scale = new QLabel(QStringLiteral("Plate 270 x 150 mm, drawn at 2 pixels per mm. "
+    auto *scale = new QLabel(QStringLiteral("Plate 270 x 150 mm, drawn whole at the window's size. "
                                             "X grows to the right, Y downward; the tool starts "
                                             "at the top-left corner."),
                              this);
@@ -128,7 +179,7 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     job_->setObjectName(QStringLiteral("job"));
     job_->setTextFormat(Qt::PlainText);
     job_->setWordWrap(true);
-    job_->setMinimumHeight(6 * fontMetrics().lineSpacing());
+    job_->setMinimumHeight(3 * fontMetrics().lineSpacing());
     job_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(job_);
     remark_ = new QLabel(this);
@@ -136,8 +187,80 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     remark_->setTextFormat(Qt::PlainText);
     remark_->setWordWrap(true);
     column->addWidget(remark_);
-    column->addStretch(1);
-    setMinimumWidth(kPlateWidth + 2 * kMargin + 24);
+    setMinimumSize(kMinimumSize);
+}
+
+SimWindow::~SimWindow() = default;
+
+void SimWindow::stayAbove(WId id)
+{
+    above_.reset(QWindow::fromWinId(id));
+    if (!above_)
+        return;
+    // Only a dialog's kind of window names the window it belongs to (and a
+    // window manager keeps it above that one); it keeps a window's buttons.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    winId(); // the window's own handle, to be told
+    windowHandle()->setTransientParent(above_.get());
+}
+
+void SimWindow::showBeside(const Perciva &perciva)
+{
+    perciva_ = perciva;
+    placing_ = true;
+    place();
+    show();
+    // A window manager adds its frame once the window is up, and the frame's
+    // size is known only then: the window is placed again with it, at its
+    // first sign (a move) or a little later. After that the user may move it.
+    for (const int ms : {200, 600, 1500})
+        QTimer::singleShot(ms, this, &SimWindow::placeAgain);
+    QTimer::singleShot(3000, this, [this] { placing_ = false; });
+}
+
+void SimWindow::placeAgain()
+{
+    if (placing_ && windowHandle() && windowHandle()->frameMargins() != placedWith_)
+        place();
+}
+
+void SimWindow::place()
+{
+    const Rect &w = perciva_.window;
+    QScreen *screen = w.empty() ? nullptr : QGuiApplication::screenAt(QRect(w.x, w.y, w.width, w.height).center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    // The placement counts the frame; the window's own rectangle lies inside
+    // it. Set so, the window manager keeps the window where it is asked to
+    // be and puts its frame around it.
+    placedWith_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame(placedWith_.left() + placedWith_.right(), placedWith_.top() + placedWith_.bottom());
+    const QSize minimum = kMinimumSize + frame;
+    const QSize preferred = sizeHint().expandedTo(kMinimumSize) + frame;
+    const Rect placed = placeBeside(Rect{available.x(), available.y(), available.width(), available.height()},
+                                    perciva_, Size{minimum.width(), minimum.height()},
+                                    Size{preferred.width(), preferred.height()});
+    const QRect inner = QRect(placed.x, placed.y, placed.width, placed.height).marginsRemoved(placedWith_);
+    setGeometry(QRect(inner.topLeft(), inner.size().expandedTo(kMinimumSize)));
+}
+
+void SimWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the window ends the simulator, also where it belongs to
+    // perciva's window (which makes it no window of its own for Qt).
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool SimWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                     event->type() == QEvent::Show))
+        QTimer::singleShot(0, this, &SimWindow::placeAgain);
+    return handled;
 }
 
 void SimWindow::showModel(const MachineModel &model)
@@ -166,6 +289,7 @@ void SimWindow::showModel(const MachineModel &model)
     showJob(model.job());
     remark_->setText(model.remark().empty() ? QString()
                                             : QStringLiteral("Not understood: ") + text(model.remark()));
+    plateView_->update();
 }
 
 // The moves since the last CLEAR, drawn with perciva's jog-trace pen over

@@ -24,7 +24,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth python3-xlib dbus-daemon
-  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox
   fonts-noto-core
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   g++-mingw-w64-x86-64

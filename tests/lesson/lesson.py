@@ -7,6 +7,15 @@ started by perciva itself from the port settings.
     lesson.py PROGRAM PICTURES [full|reduced]
         (under xvfb-run -s "-screen 0 2200x1000x24" and dbus-run-session)
 
+The full edition's lesson then takes the pictures of perciva with the
+simulator as a school's screens show them: at 1366 x 768 and 1920 x 1080,
+with a window manager (openbox), each in an X server of its own:
+
+    lesson.py PROGRAM PICTURES simulator-jog|simulator-job JOB HOME
+
+(the program's HOME the lesson's own; the window manager and the buses the
+desktop's).
+
 It does what the guide tells a reader to do, in the guide's order, checks
 after each step what the guide says the reader sees, and saves the pictures
 the guide and the README show (PICTURES/*.png): the guide's pictures are
@@ -23,8 +32,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
-from session import (Atspi, Failed, Session, X, expect_reading, walk, wait_for,  # noqa: E402
-                     xtest)
+from session import (Atspi, Failed, Session, X, choose_virtual_machine, expect_reading,  # noqa: E402
+                     start_window_manager, walk, wait_for, xtest)
 
 # The pictures the lesson takes (the full edition; "reduced" is the Windows
 # program's, taken by the same lesson under wine, tests/windows/); the guide
@@ -69,22 +78,7 @@ class Lesson(Session):
         self.sim_app = None
         super().__init__(program, env, cwd)
 
-    # What a pupil does.
-    def press(self, name, role="push button"):
-        x, y, w, h = self.extents(name, role)
-        self.click_at(x + w // 2, y + h // 2)
-
-    def press_in(self, words, name, role="push button"):
-        """Presses a button of the dialog that shows `words`."""
-        top = self.dialog(words)
-        for node in walk(top):
-            if node.get_name() == name and node.get_role_name() == role:
-                e = node.get_extents(Atspi.CoordType.SCREEN)
-                k = self.a11y_scale()
-                self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
-                return
-        raise Failed(f"no {role} {name!r} in the window showing {words!r}")
-
+    # What a pupil does (the pointer's clicks are the session's).
     # A control that shows once its tab does.
     TAB_SHOWS = {"SLICER": "Work area", "LOG": "LOG", "CONTROL": "CLEAR"}
 
@@ -202,60 +196,15 @@ class Lesson(Session):
         k = self.a11y_scale()
         self.shoot(name, (round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k)))
 
-    # The simulator, on the accessibility bus as a program of its own.
-    def simulator(self):
-        def find():
-            desktop = Atspi.get_desktop(0)
-            for i in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(i)
-                if app is not None and app.get_name() == "perciva-machine-sim":
-                    return app
-            return None
-        return wait_for("the simulator's window", find)
-
-    def place_simulator(self):
-        """Puts the simulator's window right of perciva's, as a pupil drags
-        it (there is no window manager to place it)."""
+    def find_simulator(self):
+        """The simulator's window, which opens beside perciva's by itself."""
+        self.sim_app = self.simulator()
         self.sim_window = wait_for("the simulator's X window", lambda: self.x_window(
             lambda title: title.startswith("Machine simulator")))
-        # Over the empty right-hand part of perciva's window, as tall as it.
-        left, top = self.window_origin()
-        _, height = self.window_size()
-        self.sim_window.configure(x=left + self.FRAME_RIGHT, y=top, height=height)
-        self.x.sync()
-        time.sleep(0.5)
 
-    def both_windows(self):
-        """The screen's part that holds perciva's window and the simulator's."""
-        left, top = self.window_origin()
-        width, height = self.window_size()
-        g = self.sim_window.get_geometry()
-        at = self.sim_window.translate_coords(self.x.screen().root, 0, 0)
-        right, bottom = -at.x + g.width, -at.y + g.height
-        return left, top, max(left + width, right) - left, max(top + height, bottom) - top
-
-    def waiting(self):
-        """The text of the "Waiting for task end" panel while it shows."""
-        for node in self.nodes():
-            name = node.get_name() or ""
-            if node.get_role_name() == "label" and name.startswith("Waiting for task end"):
-                return name if node.get_state_set().contains(Atspi.StateType.SHOWING) else None
-        return None
-
-    def wait_idle(self):
-        """Waits for the machine's answer to end "Waiting for task end"."""
-        wait_for("the waiting state ending", lambda: not self.waiting())
-
-    def simulator_says(self, words):
-        """Waits for a text of the simulator's window that holds `words`."""
-        def probe():
-            Atspi.Accessible.clear_cache(self.sim_app)
-            for node in walk(self.sim_app):
-                for text in (node.get_name() or "", node.get_description() or ""):
-                    if words in text:
-                        return text
-            return None
-        return wait_for(f"the simulator's window showing {words!r}", probe)
+    def shoot_whole_screen(self, name):
+        g = self.x.screen().root.get_geometry()
+        self.shoot(name, (0, 0, g.width, g.height))
 
 
 def step(title):
@@ -384,9 +333,8 @@ def connect(s):
     s.shoot_dialog("portsettings", "Serial port settings")
     s.press_in("Serial port settings", "OK")
     wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
-    s.sim_app = s.simulator()
+    s.find_simulator()
     s.named("DISCONNECT", "push button")
-    s.place_simulator()
 
 
 def jog(s):
@@ -406,7 +354,6 @@ def jog(s):
     s.expect_text("On or off", "True")
     s.simulator_says("ON")
     s.shoot("control")
-    s.shoot("simulator-jog", s.both_windows())
 
     step("The TEXT test with the text HELLO")
     s.press("TEXT", "radio button")
@@ -422,7 +369,6 @@ def execute(s, job):
     s.simulator_says("Job: 44 lines, read")
     s.simulator_says("Hole 1: at X 10, Y 10 from the work area's corner, 40 x 25 mm, depth 3 mm")
     s.simulator_says("Circle: at X 130, Y 40 from the work area's corner, 40 x 40 mm, depth 4 mm")
-    s.shoot("simulator-job", s.both_windows())
     s.tab("LOG")
     # Only what the machine sends, and EXECUTE's line: an "ok" for each of
     # the three jogs and the test, then the job's lines.
@@ -551,6 +497,9 @@ def main():
     program, pictures = os.path.abspath(sys.argv[1]), sys.argv[2]
     edition = sys.argv[3] if len(sys.argv) > 3 else "full"
     os.makedirs(pictures, exist_ok=True)
+    if edition in SIMULATOR_PICTURES:
+        take_simulator_picture(program, pictures, edition, sys.argv[4], sys.argv[5])
+        return
     work = tempfile.mkdtemp(prefix="perciva-lesson-")
     home, folder = os.path.join(work, "home"), os.path.join(work, "class", "anna")
     os.makedirs(home)
@@ -583,12 +532,27 @@ def main():
 def full_lesson(program, pictures, env, folder):
     s = Lesson(program, pictures, env)
     try:
-        run_full_lesson(s, folder)
+        job = run_full_lesson(s, folder)
     except Failed:
         s.shoot_screen("failure")
         raise
     finally:
         s.close()
+    simulator_pictures(program, pictures, env, job)
+
+
+def take_simulator_picture(program, pictures, name, job, home):
+    manager = start_window_manager()
+    s = Lesson(program, pictures, {"HOME": home})
+    try:
+        simulator_picture(s, name, job)
+    except Failed as failure:
+        s.shoot_screen(name + "-failure")
+        sys.exit(f"FAIL picture {name}: {failure}")
+    finally:
+        s.close()
+        manager.terminate()
+        manager.wait()
 
 
 def run_full_lesson(s, folder):
@@ -602,6 +566,58 @@ def run_full_lesson(s, folder):
     reconnect_and_disconnect(s)
     failed_connect(s, job)
     leave(s)
+    return job
+
+
+# The pictures of perciva with the simulator: the screen each is taken on.
+SIMULATOR_PICTURES = {"simulator-jog": "1366x768", "simulator-job": "1920x1080"}
+
+
+def simulator_pictures(program, pictures, env, job):
+    """Each picture of perciva with the simulator, in an X server of its own
+    at the screen's size, with a window manager."""
+    for name, screen in SIMULATOR_PICTURES.items():
+        step(f"The picture {name} on a {screen} screen with a window manager")
+        run = subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {screen}x24", "dbus-run-session", "--",
+                              sys.executable, os.path.abspath(__file__), program, pictures, name, job,
+                              env["HOME"]], timeout=300)
+        if run.returncode != 0:
+            raise Failed(f"the picture {name} was not taken")
+
+
+def simulator_picture(s, name, job):
+    """The virtual machine chosen, the simulator's window where it opens by
+    itself; the jogs of the lesson or its job; the whole screen."""
+    s.tab("CONTROL")
+    choose_virtual_machine(s)
+    s.find_simulator()
+    s.named("DISCONNECT", "push button")
+    if name == "simulator-jog":
+        for button in ("Jog X +5 mm", "Jog X +5 mm", "Jog Y +5 mm"):
+            s.press(button)
+            s.wait_idle()
+        s.press("Jog Z -5 mm")
+        s.simulator_says("Tool at X 10 mm, Y 5 mm, Z 35 mm")
+        s.press("O/I", None)
+        s.expect_text("On or off", "True")
+        s.simulator_says("ON")
+    else:
+        # The job on perciva's plate too: LOAD, then its holes opened again.
+        s.tab("SLICER")
+        s.press("LOAD")
+        s.answer_dialog("File name", job)
+        s.give_window_keyboard()
+        s.expect_status("Loaded " + job)
+        s.press("NEW")
+        s.expect_enabled("Hole 1 X (mm)", True)
+        s.press("NEW")
+        s.expect_enabled("Hole 2 X (mm)", True)
+        s.press("OK")
+        s.expect_status("2 holes and the circle fitted")
+        s.execute(job)
+        s.simulator_says("Job: 44 lines, read")
+    time.sleep(0.5)  # the last drawing on the screen
+    s.shoot_whole_screen(name)
 
 
 if __name__ == "__main__":

@@ -135,6 +135,24 @@ TEST(Sim, OnAndOff)
     EXPECT_TRUE(after("o,i,r,").on()); // CLEAR leaves it as it is
 }
 
+// A machine that starts as perciva's controls show it: on, the tool where
+// perciva's next jog starts from; the moves go on from there, CLEAR takes it
+// to the corner.
+TEST(Sim, StartsWhereItIsTold)
+{
+    MachineModel model(MachineStart{{10, 5}, 30, true});
+    EXPECT_EQ(describe(model)[0], "position 10 5 30");
+    EXPECT_TRUE(model.on());
+    model.receive("x,5,o,");
+    model.endOfBurst();
+    EXPECT_EQ(describe(model)[0], "position 15 5 30");
+    EXPECT_EQ(model.trace(), (std::vector<Point>{{10, 5}, {15, 5}}));
+    EXPECT_FALSE(model.on());
+    model.receive("r,");
+    model.endOfBurst();
+    EXPECT_EQ(describe(model)[0], "position 0 0 40");
+}
+
 // Test programs --------------------------------------------------------------
 
 struct TestCase {

@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -116,11 +118,61 @@ struct SimulatorOnThePath {
     ~SimulatorOnThePath() { qputenv("PATH", oldPath); }
 };
 
-// READY, choosing the virtual machine without the real dialog.
+bool busyPointer();
+
+// The virtual machine starts in the background: its start is over, and the
+// window has told it.
+bool started(Program &p)
+{
+    return !p.f.LazCom->Starting() && !busyPointer();
+}
+
+// READY, choosing the virtual machine without the real dialog, and the wait
+// for its start to end.
 void connectToTheVirtualMachine(Program &p)
 {
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
     connectTo(p, kVirtualMachineDevice);
+    QTRY_VERIFY_WITH_TIMEOUT(started(p), 20000);
+}
+
+bool busyPointer()
+{
+    return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+}
+
+QString status(Program &p)
+{
+    return p.f.statusLine()->text();
+}
+
+// A simulator on the PATH that starts and never names its serial line.
+struct SilentSimulatorOnThePath {
+    QTemporaryDir bin;
+    QByteArray oldPath = qgetenv("PATH");
+
+    SilentSimulatorOnThePath()
+    {
+        QFile script(bin.filePath(QStringLiteral("perciva-machine-sim")));
+        if (!script.open(QIODevice::WriteOnly))
+            qFatal("cannot write the silent simulator");
+        script.write("#!/bin/sh\nexec sleep 600\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + oldPath);
+    }
+    ~SilentSimulatorOnThePath() { qputenv("PATH", oldPath); }
+    QString program() const { return bin.filePath(QStringLiteral("perciva-machine-sim")); }
+};
+
+// The simulator's window says the machine is on: its ON box, red.
+bool showsOn(const QImage &window)
+{
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) == qRgb(255, 96, 96))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -133,6 +185,11 @@ private slots:
     void exitEndsIt();
     void killedMidJobIsALostLine();
     void missingSimulatorIsAnOpenFailure();
+    void silentSimulatorFailsWithoutBlocking();
+    void disconnectWhileItStarts();
+    void exitWhileItStarts();
+    void aDeviceChosenWhileItStarts();
+    void aNewOneStartsAsThePanelShows();
     void endsWhenPercivaCrashes();
     void simulatorBesideTheProgram();
 };
@@ -176,8 +233,14 @@ void VirtualMachineTest::chosenInTheDialogItRunsTheLesson()
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
     click(p.f.Button8); // READY
     QVERIFY(chosen);
+    // It starts in the background, and the window says so.
+    QCOMPARE(status(p), QStringLiteral("Starting the virtual machine\u2026"));
+    QVERIFY(busyPointer());
+    QTRY_VERIFY_WITH_TIMEOUT(started(p), 20000);
     QCOMPARE(p.dialogs.errors, QStringList());
     QVERIFY(p.f.LazCom->Active());
+    QVERIFY(!busyPointer());
+    QCOMPARE(status(p), QStringLiteral("Virtual machine ready: off, tool at X 0, Y 0, Z 40 mm"));
     QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
     const Child sim = simulatorOf(::getpid());
     QVERIFY(sim.pid > 0);
@@ -211,6 +274,7 @@ void VirtualMachineTest::chosenInTheDialogItRunsTheLesson()
     // answers.
     p.dialogs.portDialog = nullptr;
     click(p.f.Button8);
+    QTRY_VERIFY_WITH_TIMEOUT(started(p), 20000);
     QVERIFY(p.f.LazCom->Active());
     const Child again = simulatorOf(::getpid());
     QVERIFY(again.pid > 0 && again.pid != sim.pid);
@@ -281,6 +345,7 @@ void VirtualMachineTest::killedMidJobIsALostLine()
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
     click(p.f.Button8);
     click(p.f.Button8);
+    QTRY_VERIFY_WITH_TIMEOUT(started(p), 20000);
     QVERIFY(p.f.LazCom->Active());
     QCOMPARE(p.dialogs.errors.size(), 1);
 }
@@ -309,6 +374,127 @@ void VirtualMachineTest::missingSimulatorIsAnOpenFailure()
     click(p.f.Button8);
     QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
     QCOMPARE(p.dialogs.errors.size(), 1);
+}
+
+// A simulator that never names its line: READY returns at once, the window
+// goes on answering, and the open failure comes once the start's bound is
+// over, the simulator ended.
+void VirtualMachineTest::silentSimulatorFailsWithoutBlocking()
+{
+    SilentSimulatorOnThePath silent;
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, kVirtualMachineDevice);
+    QCOMPARE(p.dialogs.errors, QStringList());
+    QVERIFY(p.f.LazCom->Starting());
+    QCOMPARE(status(p), QStringLiteral("Starting the virtual machine\u2026"));
+    QVERIFY(busyPointer());
+    QCOMPARE(childrenOf(::getpid()).size(), 1);
+    // The controls answer meanwhile: a jog goes nowhere and says so.
+    click(p.f.Button4);
+    QCOMPARE(p.f.Panel2->text(), QStringLiteral("Waiting for task end\nNot connected: nothing was sent"));
+    click(p.f.stopwaiting);
+
+    QTRY_COMPARE_WITH_TIMEOUT(p.dialogs.errors.size(), 1, 20000);
+    QCOMPARE(p.dialogs.errors[0],
+             QStringLiteral("Could not open device Virtual machine (simulator window)\n"
+                            "The machine simulator %1 did not name its serial line within 5 seconds.")
+                 .arg(silent.program()));
+    QVERIFY(!p.f.LazCom->Active());
+    QVERIFY(!busyPointer());
+    QTRY_COMPARE(childrenOf(::getpid()), QList<pid_t>());
+    // As any device that cannot be opened: DISCONNECT goes back.
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("DISCONNECT"));
+    click(p.f.Button8);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+}
+
+// DISCONNECT while the simulator starts gives the start up: the simulator
+// ends, no error box, the status line says so.
+void VirtualMachineTest::disconnectWhileItStarts()
+{
+    SilentSimulatorOnThePath silent;
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, kVirtualMachineDevice);
+    QVERIFY(p.f.LazCom->Starting());
+    QCOMPARE(childrenOf(::getpid()).size(), 1);
+    click(p.f.Button8); // DISCONNECT
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    QCOMPARE(childrenOf(::getpid()), QList<pid_t>());
+    QTRY_COMPARE(status(p), QStringLiteral("Not connected: the virtual machine was stopped before it started"));
+    QVERIFY(!busyPointer());
+    QTest::qWait(200);
+    QCOMPARE(p.dialogs.errors, QStringList());
+}
+
+// EXIT while the simulator starts ends perciva and the simulator, with no
+// error box.
+void VirtualMachineTest::exitWhileItStarts()
+{
+    SilentSimulatorOnThePath silent;
+    bool ended = false;
+    {
+        Program p;
+        p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+        connectTo(p, kVirtualMachineDevice);
+        QVERIFY(p.f.LazCom->Starting());
+        QCOMPARE(childrenOf(::getpid()).size(), 1);
+        ended = exitEndsTheEventLoop(p, 60000);
+        QCOMPARE(childrenOf(::getpid()), QList<pid_t>());
+        QCOMPARE(p.dialogs.errors, QStringList());
+    }
+    QVERIFY(ended);
+}
+
+// CLEAR while the simulator starts, then READY with a device: the start is
+// given up, the device is opened, and the status line says so.
+void VirtualMachineTest::aDeviceChosenWhileItStarts()
+{
+    SilentSimulatorOnThePath silent;
+    Pty pty;
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, kVirtualMachineDevice);
+    QVERIFY(p.f.LazCom->Starting());
+    click(p.f.CLEAR);
+    QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
+    connectTo(p, pty.path);
+    QVERIFY(p.f.LazCom->Active());
+    QCOMPARE(childrenOf(::getpid()), QList<pid_t>());
+    QTRY_VERIFY(!busyPointer());
+    QCOMPARE(status(p), QStringLiteral("Virtual machine not started: another device was chosen"));
+    QCOMPARE(p.dialogs.errors, QStringList());
+}
+
+// After DISCONNECT, READY with a new virtual machine: it starts on when O/I
+// shows pressed, its tool where the next jog starts from.
+void VirtualMachineTest::aNewOneStartsAsThePanelShows()
+{
+    SimulatorOnThePath path;
+    Program p;
+    connectToTheVirtualMachine(p);
+    QVERIFY(p.f.LazCom->Active());
+    click(p.f.ToggleBox2); // O/I on
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("True"));
+    QImage window;
+    QTRY_VERIFY_WITH_TIMEOUT(window.load(path.screenshot) && showsOn(window), 20000);
+    click(p.f.Button8); // DISCONNECT
+    QVERIFY(QFile::remove(path.screenshot));
+
+    click(p.f.Button8); // READY
+    QTRY_VERIFY_WITH_TIMEOUT(started(p), 20000);
+    QVERIFY(p.f.LazCom->Active());
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("True"));
+    QCOMPARE(status(p), QStringLiteral("Virtual machine ready: on, tool at X 0, Y 0, Z 40 mm"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.load(path.screenshot), 20000);
+    QVERIFY(showsOn(window));
+    // O/I released: the machine goes off, as the box says.
+    click(p.f.ToggleBox2);
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("False"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.load(path.screenshot) && !showsOn(window), 20000);
+    QCOMPARE(p.dialogs.errors, QStringList());
 }
 
 // perciva killed while its virtual machine runs: the simulator does not stay

@@ -13,9 +13,16 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     perciva::machine::VirtualMachine machine;
-    try {
-        std::printf("%s\n", qPrintable(machine.start()));
+    QObject::connect(&machine, &perciva::machine::VirtualMachine::named, [](const QString &device) {
+        std::printf("%s\n", qPrintable(device));
         std::fflush(stdout);
+    });
+    QObject::connect(&machine, &perciva::machine::VirtualMachine::failed, [](const std::string &message) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        QCoreApplication::exit(1);
+    });
+    try {
+        machine.start();
     } catch (const perciva::Error &e) {
         std::fprintf(stderr, "%s\n", e.message.c_str());
         return 1;

@@ -22,8 +22,21 @@ CASE is one of
             and where the focus is after every step.
   nested    a pick by the keys inside a pick, PICK pressed with the pointer;
             a pick begun by the keys and finished by the pointer.
+  simulator the virtual machine chosen by the pointer: its window opens
+            where it covers none of perciva's controls on the CONTROL tab,
+            its whole plate in view; every jog button, O/I, DISCONNECT and
+            READY clicked by the pointer reach perciva and leave the plate in
+            view; the new virtual machine starts on, as O/I shows.
+  silentsim a simulator that never names its serial line: the window answers
+            the accessibility bus throughout, says that the virtual machine
+            is starting and shows the open failure once the start's bound is
+            over.
+
+With SESSION_WINDOW_MANAGER=openbox in the environment the session has that
+window manager, as a school desktop has one.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -397,12 +410,115 @@ class Session:
         k = self.a11y_scale()
         return round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k)
 
+    # What a pupil does with the pointer.
+    def press(self, name, role="push button"):
+        x, y, w, h = self.extents(name, role)
+        self.click_at(x + w // 2, y + h // 2)
+
+    def press_in(self, words, name, role="push button"):
+        """Presses a button of the dialog that shows `words`."""
+        top = self.dialog(words)
+        for node in walk(top):
+            if node.get_name() == name and node.get_role_name() == role:
+                e = node.get_extents(Atspi.CoordType.SCREEN)
+                k = self.a11y_scale()
+                self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
+                return
+        raise Failed(f"no {role} {name!r} in the window showing {words!r}")
+
+    def waiting(self):
+        """The text of the "Waiting for task end" panel while it shows."""
+        for node in self.nodes():
+            name = node.get_name() or ""
+            if node.get_role_name() == "label" and name.startswith("Waiting for task end"):
+                return name if node.get_state_set().contains(Atspi.StateType.SHOWING) else None
+        return None
+
+    def wait_idle(self):
+        """Waits for the machine's answer to end "Waiting for task end"."""
+        wait_for("the waiting state ending", lambda: not self.waiting())
+
+    # The simulator, on the accessibility bus as a program of its own.
+    def simulator(self):
+        def find():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_name() == "perciva-machine-sim":
+                    return app
+            return None
+        return wait_for("the simulator's window", find)
+
+    def simulator_says(self, words):
+        """Waits for a text of the simulator's window that holds `words`."""
+        def probe():
+            Atspi.Accessible.clear_cache(self.sim_app)
+            for node in walk(self.sim_app):
+                for text in (node.get_name() or "", node.get_description() or ""):
+                    if words in text:
+                        return text
+            return None
+        return wait_for(f"the simulator's window showing {words!r}", probe)
+
+    # Windows on the screen, as the X server stacks them.
+    def top_level(self, window):
+        """The child of the root window that holds `window`: the window
+        manager's frame around it, or the window itself without one."""
+        root = self.x.screen().root
+        while True:
+            parent = window.query_tree().parent
+            if parent is None or parent.id == root.id:
+                return window
+            window = parent
+
+    def frame_rect(self, window):
+        """What `window` takes on the screen, its frame included."""
+        top = self.top_level(window)
+        g = top.get_geometry()
+        return g.x, g.y, g.width + 2 * g.border_width, g.height + 2 * g.border_width
+
+    def covering(self, window, rect):
+        """The windows stacked above `window` that hide part of `rect`."""
+        root = self.x.screen().root
+        top = self.top_level(window).id
+        stack = [w for w in root.query_tree().children]
+        ids = [w.id for w in stack]
+        if top not in ids:
+            raise Failed("the window is not on the screen")
+        hiding = []
+        for w in stack[ids.index(top) + 1:]:
+            try:
+                if w.get_attributes().map_state != X.IsViewable:
+                    continue
+                g = w.get_geometry()
+            except Exception:
+                continue
+            if overlap(rect, (g.x, g.y, g.width + 2 * g.border_width, g.height + 2 * g.border_width)):
+                hiding.append((w.get_wm_name(), (g.x, g.y, g.width, g.height)))
+        return hiding
+
     def a11y_scale(self):
         """X server pixels per pixel of the accessible tree's extents (which
         may be the layout's own pixels on a scaled screen)."""
         top = self.named("Form1").get_extents(Atspi.CoordType.SCREEN)
         width, _ = self.window_size()
         return width / top.width if top.width else 1.0
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def start_window_manager():
+    """openbox, up once it says so on the root window."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    x = display.Display()
+    check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    wait_for("the window manager", lambda: x.screen().root.get_full_property(check, X.AnyPropertyType))
+    return manager
 
 
 def check_names(s):
@@ -849,22 +965,199 @@ def check_nested(s, folder):
           "the pointer finished a pick the keys had begun; one click on Choose chose the folder")
 
 
+VM = "Virtual machine (simulator window)"
+CONTROLS = ("push button", "toggle button", "radio button", "text", "page tab", "check box",
+            "combo box", "scroll bar")
+
+
+def show_control_tab(s):
+    x, y, w, h = s.extents("CONTROL", "page tab")
+    s.click_at(x + w // 2, y + h // 2)
+    wait_for("the CONTROL tab", lambda: s.named("CLEAR").get_state_set()
+             .contains(Atspi.StateType.SHOWING))
+
+
+def choose_virtual_machine(s):
+    """READY, the device list opened by its arrow, the virtual machine
+    picked, OK: all by the pointer. The time of OK."""
+    s.press("READY")
+    s.wait_dialog("Serial port settings")
+    x, y, w, h = s.extents("/dev/ttyUSB0", "combo box")
+    s.click_at(x + w - 8, y + h // 2)  # the list's arrow
+    wait_for("the device list open", lambda: s.named(VM, "list item").get_state_set()
+             .contains(Atspi.StateType.SHOWING))
+    s.press_in("Serial port settings", VM, "list item")
+    expect_reading("the device", lambda: s.text_of("Device"), VM)
+    s.press_in("Serial port settings", "OK")
+    pressed = time.time()
+    wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+    return pressed
+
+
+def perciva_controls(s):
+    """Every control perciva shows on the screen: name, role, place."""
+    k = s.a11y_scale()
+    shown = []
+    for node in walk(s.form1()):
+        states = node.get_state_set()
+        if node.get_role_name() not in CONTROLS or not states.contains(Atspi.StateType.SHOWING):
+            continue
+        e = node.get_extents(Atspi.CoordType.SCREEN)
+        if e.width > 0 and e.height > 0:
+            shown.append((node.get_name(), node.get_role_name(),
+                          (round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k))))
+    return shown
+
+
+def check_simulator_in_view(s, when):
+    """The simulator's window covers no control of perciva, and its whole
+    plate lies on the screen with no window above it."""
+    sim = wait_for("the simulator's X window", lambda: s.x_window(
+        lambda title: title.startswith("Machine simulator")))
+    frame = s.frame_rect(sim)
+    covered = [(name, role) for name, role, place in perciva_controls(s) if overlap(frame, place)]
+    if covered:
+        raise Failed(f"{when}: the simulator's window {frame} covers {covered}")
+    plate = None
+    Atspi.Accessible.clear_cache(s.sim_app)
+    for node in walk(s.sim_app):
+        if node.get_name() == "Plate":
+            e = node.get_extents(Atspi.CoordType.SCREEN)
+            plate = (e.x, e.y, e.width, e.height)
+    if plate is None or plate[2] < 270 or plate[3] < 150:
+        raise Failed(f"{when}: the simulator's plate is {plate}, smaller than 1 pixel a millimetre")
+    g = s.x.screen().root.get_geometry()
+    px, py, pw, ph = plate
+    if px < 0 or py < 0 or px + pw > g.width or py + ph > g.height:
+        raise Failed(f"{when}: the simulator's plate {plate} leaves the {g.width}x{g.height} screen")
+    hiding = s.covering(sim, plate)
+    if hiding:
+        raise Failed(f"{when}: the simulator's plate {plate} lies under {hiding}")
+    return frame, plate
+
+
+def check_simulator(s):
+    g = s.x.screen().root.get_geometry()
+    show_control_tab(s)
+    choose_virtual_machine(s)
+    s.sim_app = s.simulator()
+    s.named("DISCONNECT", "push button")
+    s.simulator_says("Tool at X 0 mm, Y 0 mm, Z 40 mm")
+    frame, plate = check_simulator_in_view(s, "opened")
+    print(f"simulator: {g.width}x{g.height} screen, perciva at {s.frame_rect(s.window)}, "
+          f"the simulator at {frame}, its plate at {plate}", flush=True)
+
+    # Every button of the jog pad, clicked: each reaches perciva (what it
+    # sends reaches the machine), and the simulator stays in view.
+    for button, position, tool in (("Jog X +5 mm", ("5", "0"), "X 5 mm, Y 0 mm, Z 40 mm"),
+                                   ("Jog Y +5 mm", ("5", "5"), "X 5 mm, Y 5 mm, Z 40 mm"),
+                                   ("Jog X -5 mm", ("0", "5"), "X 0 mm, Y 5 mm, Z 40 mm"),
+                                   ("Jog Y -5 mm", ("0", "0"), "X 0 mm, Y 0 mm, Z 40 mm"),
+                                   ("Jog Z +5 mm", None, "X 0 mm, Y 0 mm, Z 45 mm"),
+                                   ("Jog Z -5 mm", None, "X 0 mm, Y 0 mm, Z 40 mm")):
+        s.press(button)
+        if position:
+            s.wait_idle()
+            expect_reading("the position", lambda: (s.text_of("Position X (mm)"),
+                                                    s.text_of("Position Y (mm)")), position)
+        s.simulator_says("Tool at " + tool)
+        check_simulator_in_view(s, f"after {button}")
+    s.press("O/I", None)
+    expect_reading("On or off", lambda: s.text_of("On or off"), "True")
+    s.simulator_says("ON")
+    check_simulator_in_view(s, "after O/I")
+
+    s.press("DISCONNECT")
+    s.named("READY", "push button")
+    wait_for("the simulator's window closing", lambda: not s.x_window(
+        lambda title: title.startswith("Machine simulator")))
+    # READY again: the virtual machine is still chosen; the new one starts
+    # on, as O/I shows.
+    s.press("READY")
+    s.wait_dialog("Serial port settings")
+    s.press_in("Serial port settings", "OK")
+    wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+    s.sim_app = s.simulator()
+    s.named("DISCONNECT", "push button")
+    s.expect_status("Virtual machine ready: on, tool at X 0, Y 0, Z 40 mm")
+    wait_for("the new simulator on", lambda: any(
+        node.get_name() == "ON" for node in walk(s.sim_app)))
+    check_simulator_in_view(s, "after READY again")
+    s.press("DISCONNECT")
+    s.named("READY", "push button")
+    print("simulator: every click reached perciva, the plate stayed in view, the new one started on")
+
+
+def check_silentsim(s):
+    show_control_tab(s)
+    pressed = choose_virtual_machine(s)
+    button = s.named("DISCONNECT", "push button")
+    s.expect_status("Starting the virtual machine\u2026")
+    failure = "Could not open device " + VM
+    # The window answers the accessibility bus all along (a window that
+    # waits for the simulator would answer nothing until it gave up).
+    slowest = 0.0
+    while not s.dialog(failure):
+        asked = time.time()
+        button.get_extents(Atspi.CoordType.SCREEN)
+        slowest = max(slowest, time.time() - asked)
+        if time.time() - pressed > WAIT:
+            raise Failed("no open failure")
+        time.sleep(0.05)
+    shown = time.time() - pressed
+    print(f"silentsim: the failure came {shown:.1f} s after OK; the slowest answer took "
+          f"{1000 * slowest:.0f} ms", flush=True)
+    if slowest > 1.0:
+        raise Failed(f"the window did not answer for {slowest:.1f} s")
+    if shown > 6.0:
+        raise Failed(f"the open failure came {shown:.1f} s after OK")
+    box = s.dialog(failure)
+    said = [n.get_name() for n in walk(box) if failure in (n.get_name() or "")]
+    if not any("did not name its serial line within 5 seconds" in text for text in said):
+        raise Failed(f"the error box says {said}")
+    s.press_in(failure, "Continue")
+    wait_for("the error box closing", lambda: not s.dialog(failure))
+    s.named("DISCONNECT", "push button")
+
+
+def silent_simulator_beside(program, folder):
+    """perciva copied into `folder` with a simulator beside it that never
+    names its serial line."""
+    copy = os.path.join(folder, "perciva")
+    shutil.copy2(program, copy)
+    sim = os.path.join(folder, "perciva-machine-sim")
+    with open(sim, "w") as f:
+        f.write("#!/bin/sh\nexec sleep 600\n")
+    os.chmod(sim, 0o755)
+    return copy
+
+
 def main():
     program, case = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as folder:
         # A file that is no job, where LOAD's dialog opens.
         with open(os.path.join(folder, "hello.tavex"), "w") as f:
             f.write("hello\nworld\n")
+        manager = start_window_manager() if os.environ.get("SESSION_WINDOW_MANAGER") else None
+        if case == "silentsim":
+            bin_folder = os.path.join(folder, "bin")
+            os.makedirs(bin_folder)
+            program = silent_simulator_beside(program, bin_folder)
         s = Session(program, cwd=folder)
+        s.sim_app = None
         try:
             {"names": check_names, "small": check_small, "scaled": check_scaled,
              "keyboard": lambda s: check_keyboard(s, folder),
              "nested": lambda s: check_nested(s, folder),
-             "onebox": lambda s: check_onebox(s, folder)}[case](s)
+             "onebox": lambda s: check_onebox(s, folder),
+             "simulator": check_simulator, "silentsim": check_silentsim}[case](s)
         except Failed as failure:
             sys.exit(f"FAIL {case}: {failure}")
         finally:
             s.close()
+            if manager:
+                manager.terminate()
+                manager.wait()
     print("1 passed, 0 failed")
 
 
