@@ -396,6 +396,9 @@ def pick_circle(s):
         s.move_to(*at(x, y))
         s.expect_texts({"Circle X (mm)": str(x), "Circle Y (mm)": str(y)})
     s.click_at(*at(130, 40))
+    # The press counts where the pointer is when perciva takes it: the hand
+    # rests a moment before it moves on.
+    time.sleep(1)
     GUIDE.says("From that press on, X and Y stay where you pressed, and the circle's X2 and Y2"
                " (its width and height) follow the pointer: the green circle stretches with it.")
     for x, y in ((160, 60), (150, 90)):
@@ -765,12 +768,13 @@ def first_look(program, pictures, env):
         s.form1()
         GUIDE.says("The INIT tab is empty. It is the tab perciva shows when it starts, and holds"
                    " nothing")
-        wait_for("the INIT tab shown", lambda: s.named("INIT", "page tab").get_state_set()
-                 .contains(Atspi.StateType.SELECTED))
-        # Nothing shows but the tabs themselves.
+        # The tab bar is named by its current tab.
+        s.named("INIT", "page tab list")
+        # Nothing shows but the window and its tabs.
+        tabs = {"perciva", "Form1", "Tabs", "INIT", "SLICER", "LOG", "CONTROL"}
         shown = [f"{n.get_role_name()} {n.get_name()!r}" for n in s.nodes()
-                 if n.get_name() and n.get_state_set().contains(Atspi.StateType.SHOWING)
-                 and n.get_role_name() not in ("application", "frame", "page tab list", "page tab")]
+                 if n.get_name() not in tabs | {""}
+                 and n.get_state_set().contains(Atspi.StateType.SHOWING)]
         if shown:
             raise Failed(f"the INIT tab shows {shown}")
     finally:
