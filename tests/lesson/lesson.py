@@ -415,7 +415,6 @@ def pick_circle(s):
                     "Circle height Y2 (mm)": "40", "Circle depth Z (mm)": "4"})
     GUIDE.says("The circle is drawn in green at once: there is no need to press OK.")
     s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
-    s.shoot("slicer")
 
 
 def save_new_load(s, folder):
@@ -466,6 +465,8 @@ def save_new_load(s, folder):
     s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
     s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
     s.expect_status("2 holes and the circle fitted")
+    # The job of the first two steps, drawn again, the status line saying so.
+    s.shoot("slicer")
     return job
 
 
