@@ -575,8 +575,8 @@ def position_boxes(s):
     s.expect_text("Position X (mm)", "5")
     s.keys_at_end("Position X (mm)", "7")
     s.expect_text("Position X (mm)", "57")
-    GUIDE.says("While Waiting for task end shows, the keyboard is on Stop waiting (Space presses"
-               " it), not in a box.")
+    GUIDE.says("While Waiting for task end shows after an arrow or START, the keyboard is on Stop"
+               " waiting (Space presses it), not in a box.")
     s.press("START")
     wait_for("the waiting panel", lambda: s.waiting() == "Waiting for task end\nNot connected:"
              " nothing was sent")
