@@ -38,10 +38,20 @@ TextBeginning textBeginning(std::string_view text, std::size_t limit)
 std::string quotedText(std::string_view text)
 {
     const TextBeginning counted = textBeginning(text, kQuotedCharacters);
-    if (counted.characters <= kQuotedCharacters)
-        return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, counted.bytes)) + "...\" (" +
-           std::to_string(counted.characters) + " characters)";
+    // Built by appending to one string: "\"" + std::string(...) inserts at
+    // the front, where GCC 12's optimizer warns of an overlap that cannot
+    // happen.
+    std::string quoted = "\"";
+    if (counted.characters <= kQuotedCharacters) {
+        quoted.append(text);
+        quoted += '"';
+        return quoted;
+    }
+    quoted.append(text.substr(0, counted.bytes));
+    quoted += "...\" (";
+    quoted += std::to_string(counted.characters);
+    quoted += " characters)";
+    return quoted;
 }
 
 } // namespace perciva

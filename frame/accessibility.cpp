@@ -112,6 +112,7 @@ protected:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+        case QEvent::EnabledChange:
             describe_();
             break;
         default:

@@ -107,17 +107,21 @@ void describePlateView(Frame &f)
     setDescription(f.Shape1, f.pickPoint.isEmpty() ? view.join(QStringLiteral(". ")) : f.pickPoint);
 }
 
-// Runs `describe` whenever one of `shapes` moves, resizes, shows or hides.
+// Runs `describe` whenever one of `shapes` moves, resizes, shows, hides or
+// is enabled or disabled.
 void watchShapes(QWidget *owner, std::initializer_list<QWidget *> shapes,
                  std::function<void()> describe);
 
 // The plate view described now, and again whenever one of `shapes` moves,
-// resizes, shows or hides.
+// resizes, shows or hides, and whenever a slot opens or closes (its X edit
+// is enabled or disabled: NEW shows a marker before it opens the row).
 template <class Frame>
 void keepPlateViewDescribed(Frame &f, std::initializer_list<QWidget *> shapes)
 {
     describePlateView(f);
     watchShapes(&f, shapes, [&f] { describePlateView(f); });
+    for (const SlotControls &slot : f.fittedSlots())
+        watchShapes(&f, {slot.x}, [&f] { describePlateView(f); });
 }
 
 } // namespace perciva::accessibility

@@ -216,10 +216,13 @@ void TFrame2::buildControlTab()
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setGeometry(432, 56, 540, 300);
 
-    positiononx = edit(box, "positiononx", QStringLiteral("positiononx"), 435, 30, 80, 33, true, Digits::Any);
-    positionony = edit(box, "positionony", QStringLiteral("positionony"), 520, 30, 80, 33, true, Digits::Any);
-    positiononz = edit(box, "positiononz", QStringLiteral("positiononz"), 608, 30, 80, 33, true, Digits::Any);
-    ONOFF = edit(box, "ONOFF", QStringLiteral("ONOFF"), 892, 30, 80, 33, true, Digits::Any);
+    // The position edits stand above the jog trace and clear of it (they end
+    // at 51, the trace begins at 56): the first moves run along the trace's
+    // top edge and must not lie under them.
+    positiononx = edit(box, "positiononx", QStringLiteral("positiononx"), 435, 18, 80, 33, true, Digits::Any);
+    positionony = edit(box, "positionony", QStringLiteral("positionony"), 520, 18, 80, 33, true, Digits::Any);
+    positiononz = edit(box, "positiononz", QStringLiteral("positiononz"), 608, 18, 80, 33, true, Digits::Any);
+    ONOFF = edit(box, "ONOFF", QStringLiteral("ONOFF"), 892, 18, 80, 33, true, Digits::Any);
 
     Panel2 = new TPanel(QStringLiteral("Waiting for task end"), QColor(211, 211, 211), box);
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -45,12 +45,16 @@ void enableJogControls(TFrame2 &f, bool enabled)
 void enterWaiting(TFrame2 &f)
 {
     showWhatWasSent(f, SendOutcome::Sent);
+    // The panel covers the jog pad and START is greyed: the keyboard must
+    // not go on pressing the button under the panel, nor pass from START to
+    // the next control (a position edit, which would take the keys typed
+    // while waiting). "Stop waiting" takes the focus instead.
+    QWidget *focus = QApplication::focusWidget();
+    const bool covered = focus && (f.Panel1->isAncestorOf(focus) || focus == f.Button9);
     f.Panel2->show();
-    f.Button9->setEnabled(false);
-    // The panel covers the jog pad: the keyboard must not go on pressing the
-    // button under it. "Stop waiting" takes the focus instead.
-    if (QWidget *focus = QApplication::focusWidget(); focus && f.Panel1->isAncestorOf(focus))
+    if (covered)
         f.stopwaiting->setFocus();
+    f.Button9->setEnabled(false);
 }
 
 void showWhatWasSent(TFrame2 &f, SendOutcome outcome)

@@ -262,8 +262,12 @@ std::vector<std::string> describe(const MachineModel &model)
     lines.push_back(model.on() ? "on" : "off");
 
     std::string trace = model.traceCut() ? "trace ..." : "trace";
-    for (const Point &p : model.trace())
-        trace += " " + str(p.x) + "," + str(p.y);
+    for (const Point &p : model.trace()) {
+        trace += ' ';
+        trace += str(p.x);
+        trace += ',';
+        trace += str(p.y);
+    }
     lines.push_back(trace);
 
     if (const std::optional<TestRun> &test = model.test()) {

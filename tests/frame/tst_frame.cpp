@@ -130,10 +130,10 @@ void FrameTest::layout_data()
     row("Button3", {272, 168, 74, 94}, "\u2193", false);
     row("CLEAR", {112, 280, 75, 25}, "CLEAR", true);
     row("Shape4", {432, 56, 540, 300}, "", true);
-    row("positiononx", {435, 30, 80, 33}, "positiononx", true);
-    row("positionony", {520, 30, 80, 33}, "positionony", true);
-    row("positiononz", {608, 30, 80, 33}, "positiononz", true);
-    row("ONOFF", {892, 30, 80, 33}, "ONOFF", true);
+    row("positiononx", {435, 18, 80, 33}, "positiononx", true);
+    row("positionony", {520, 18, 80, 33}, "positionony", true);
+    row("positiononz", {608, 18, 80, 33}, "positiononz", true);
+    row("ONOFF", {892, 18, 80, 33}, "ONOFF", true);
     row("Panel2", {4, 10, 399, 354}, "Waiting for task end", true);
     row("RadioGroup1", {5, 383, 396, 193}, "", true);
     row("Button9", {204, 384, 192, 112}, "START", false);

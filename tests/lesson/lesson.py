@@ -20,9 +20,14 @@ It does what the guide tells a reader to do, in the guide's order, checks
 after each step what the guide says the reader sees, and saves the pictures
 the guide and the README show (PICTURES/*.png): the guide's pictures are
 these and no others. The program runs with a HOME of its own that must be
-as empty when it ends as when it started.
+as empty when it ends as when it started. Where the guide (or the manual
+page) says what the reader meets, the lesson reads the guide's own sentence
+(Guide.says) before it checks the program against it: a guide that says
+otherwise fails the lesson.
 """
+import html
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -40,6 +45,43 @@ from session import (Atspi, Failed, Session, X, choose_virtual_machine, expect_r
 # and the README show only these (pictures.py checks it).
 LESSON_PICTURES = ["slicer", "portsettings", "control", "waiting", "log", "errorbox",
                    "simulator-jog", "simulator-job", "reduced"]
+
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+class Guide:
+    """A page as its reader reads it: the words without the markup (HTML, or
+    a manual page's roff), blanks and line breaks as single spaces."""
+
+    def __init__(self, path):
+        self.name = os.path.basename(path)
+        with open(path, encoding="utf-8") as f:
+            raw = f.read()
+        if path.endswith(".html"):
+            text = html.unescape(re.sub(r"<[^>]+>", "", raw))
+        else:
+            lines = []
+            for line in raw.splitlines():
+                macro, _, rest = line.partition(" ")
+                if macro in (".B", ".I"):
+                    line = rest
+                elif macro in (".BR", ".IR", ".RB"):
+                    line = rest.replace(" ", "")
+                elif line.startswith("."):
+                    continue
+                lines.append(line)
+            text = re.sub(r"\\f[BIRP]", "", " ".join(lines)).replace("\\-", "-")
+        self.text = " ".join(text.split())
+
+    def says(self, sentence):
+        """Fails unless the page says `sentence` (in these words)."""
+        if " ".join(sentence.split()) not in self.text:
+            raise Failed(f"{self.name} does not say {sentence!r}")
+
+
+GUIDE = Guide(os.path.join(SOURCE, "docs", "guide", "index.html"))
+MANUAL = Guide(os.path.join(SOURCE, "packaging", "perciva.1"))
 
 
 def save_png(path, width, height, bgrx):
@@ -73,10 +115,10 @@ class Lesson(Session):
     """A Session with what a lesson does: buttons pressed with the pointer,
     edits typed into as a pupil does, dialogs answered, pictures taken."""
 
-    def __init__(self, program, pictures, env, cwd=None):
+    def __init__(self, program, pictures, env, cwd=None, args=()):
         self.pictures = pictures
         self.sim_app = None
-        super().__init__(program, env, cwd)
+        super().__init__(program, env, cwd, args)
 
     # What a pupil does (the pointer's clicks are the session's).
     # A control that shows once its tab does.
@@ -148,6 +190,20 @@ class Lesson(Session):
         the edit (the row lies greyed under the open ones)."""
         wait_for(f"{name} gone with its closed row",
                  lambda: not any(node.get_name() == name for node in self.nodes()))
+
+    def shown_description(self, name, role=None):
+        """The description of the control `name` while it shows on the
+        screen, else None."""
+        for node in self.nodes():
+            if node.get_name() == name and (role is None or node.get_role_name() == role):
+                if node.get_state_set().contains(Atspi.StateType.SHOWING):
+                    return node.get_description()
+        return None
+
+    def pixel(self, x, y):
+        """The colour (red, green, blue) the screen shows at x, y."""
+        b, g, r = self.x.screen().root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data[:3]
+        return r, g, b
 
     def wait_dialog(self, words):
         """Puts the pointer on the window showing `words` (no window manager:
@@ -243,25 +299,76 @@ def lay_out(s):
     s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
 
 
+def work_area_size(s):
+    step("The greyed X (mm) and Y (mm) by the sliders: the work area's size")
+    GUIDE.says("The greyed X (mm) and Y (mm) by the sliders show the work area's size: 250 and"
+               " 140 (mm).")
+    s.expect_texts({"Work area width (mm)": "250", "Work area height (mm)": "140"})
+    s.expect_enabled("Work area width (mm)", False)
+    s.expect_enabled("Work area height (mm)", False)
+
+
+def del_and_new(s):
+    step("DEL with two rows open: the second row goes back under the first; NEW shows its old"
+         " hole until OK")
+    GUIDE.says("With two rows open, the second row goes back under the first: it vanishes from"
+               " view, its values set back to 0.")
+    s.press("DEL")
+    s.expect_closed("Hole 2 X (mm)")
+    wait_for("hole 2 gone from the plate", lambda: not s.shown_description("Hole 2", "label"))
+    s.expect_enabled("Hole 1 X (mm)", True)
+    s.expect_texts({"Hole 1 X (mm)": "10", "Hole 1 depth Z (mm)": "3"})
+    GUIDE.says("NEW after DEL opens the row again with its values at 0, but the plate shows its"
+               " old hole again at once, where it was last drawn, until you press OK.")
+    s.press("NEW")
+    s.expect_enabled("Hole 2 X (mm)", True)
+    s.expect_texts({"Hole 2 X (mm)": "0", "Hole 2 Y (mm)": "0", "Hole 2 width X2 (mm)": "0",
+                    "Hole 2 height Y2 (mm)": "0", "Hole 2 depth Z (mm)": "0"})
+    old = "Hole 2: 30 x 30 mm at 70, 20, depth 2"
+    expect_reading("the hole 2 drawn on the plate", lambda: s.shown_description("Hole 2", "label"), old)
+    GUIDE.says("Try it: press DEL, then NEW, type 70, 20, 30, 30 and 2 again and press OK.")
+    for edit, value in zip(["X (mm)", "Y (mm)", "width X2 (mm)", "height Y2 (mm)", "depth Z (mm)"],
+                           ["70", "20", "30", "30", "2"]):
+        s.enter(f"Hole 2 {edit}", value)
+    s.press("OK")
+    s.expect_description("Hole 2", "label", old)
+
+
 def pick_circle(s):
     step("Picking the circle: DRAW A CIRCLE, two presses on the work area, its depth")
     s.press("DRAW A CIRCLE")
     s.answer_dialog("Now you can pick 2 points")
     ax, ay, aw, ah = s.extents("Work area")
     scale = aw / 500.0  # the work area is 250 mm wide, 2 pixels a millimetre
-    corner, far = (130, 40), (170, 80)
-    for x, y in (corner, far):
-        s.click_at(ax + round(2 * x * scale), ay + round(2 * y * scale))
-        time.sleep(0.3)
+
+    def at(x, y):
+        return ax + round(2 * x * scale), ay + round(2 * y * scale)
+    GUIDE.says("Move the pointer over the work area: the circle's X and Y follow it.")
+    for x, y in ((100, 30), (130, 40)):
+        s.move_to(*at(x, y))
+        s.expect_texts({"Circle X (mm)": str(x), "Circle Y (mm)": str(y)})
+    s.click_at(*at(130, 40))
+    # The press counts where the pointer is when perciva takes it: the hand
+    # rests a moment before it moves on.
+    time.sleep(1)
+    GUIDE.says("From that press on, X and Y stay where you pressed, and the circle's X2 and Y2"
+               " (its width and height) follow the pointer: the green circle stretches with it.")
+    for x, y in ((160, 60), (150, 90)):
+        s.move_to(*at(x, y))
+        s.expect_texts({"Circle width X2 (mm)": str(x - 130), "Circle height Y2 (mm)": str(y - 40)})
+        s.expect_texts({"Circle X (mm)": "130", "Circle Y (mm)": "40"})
+        drawn = f"Circle: {x - 130} x {y - 40} mm at 130, 40, "
+        wait_for(f"the circle drawn {drawn!r}...",
+                 lambda: (s.shown_description("Circle") or "").startswith(drawn))
+    s.click_at(*at(170, 80))
     s.answer_dialog("Depth", "4")
     s.give_window_keyboard()
     s.expect_texts({"Circle X (mm)": "130", "Circle Y (mm)": "40", "Circle width X2 (mm)": "40",
                     "Circle height Y2 (mm)": "40", "Circle depth Z (mm)": "4"})
     if s.status().startswith("Pick point"):
         raise Failed(f"the status line still says {s.status()!r} after the pick")
-    s.press("OK")
+    GUIDE.says("The circle is drawn in green at once: there is no need to press OK.")
     s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
-    s.shoot("slicer")
 
 
 def save_new_load(s, folder):
@@ -312,6 +419,8 @@ def save_new_load(s, folder):
     s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
     s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
     s.expect_status("2 holes and the circle fitted")
+    # The job of the first two steps, drawn again, the status line saying so.
+    s.shoot("slicer")
     return job
 
 
@@ -338,7 +447,7 @@ def connect(s):
 
 
 def jog(s):
-    step("Three jogs: X+ twice, Y+ once; the tool moves on the virtual plate")
+    step("Three jogs: → twice, ↓ once; the tool moves on the virtual plate")
     for button in ("Jog X +5 mm", "Jog X +5 mm", "Jog Y +5 mm"):
         s.expect_enabled(button, True)
         s.press(button)
@@ -361,6 +470,78 @@ def jog(s):
     s.press("START")
     s.wait_idle()
     s.simulator_says('Test program: TEXT "HELLO" (done)')
+
+
+def arrows_and_trace(s):
+    step("The arrows: → adds 5 to X, ↓ adds 5 to Y; the moves show in the small picture")
+    GUIDE.says("The CONTROL tab after → twice and ↓ once (X 10, Y 5)")
+    GUIDE.says("→ and ← along X (→ adds 5 to X), ↓ and ↑ along Y. Y counts from the top edge of"
+               " the plate downwards, as on the SLICER tab, so ↓ adds 5 to Y.")
+    # The jogs pressed were the arrows right of and under O/I, the middle
+    # of the pad: → and ↓.
+    ox, oy, ow, oh = s.extents("O/I", None)
+    x, y, w, h = s.extents("Jog X +5 mm")
+    if not (x >= ox + ow and y < oy + oh and y + h > oy):
+        raise Failed(f"Jog X +5 mm at {x}, {y} is not the arrow right of O/I at {ox}, {oy}")
+    x, y, w, h = s.extents("Jog Y +5 mm")
+    if not (y >= oy + oh and x < ox + ow and x + w > ox):
+        raise Failed(f"Jog Y +5 mm at {x}, {y} is not the arrow under O/I at {ox}, {oy}")
+    s.expect_texts({"Position X (mm)": "10", "Position Y (mm)": "5"})
+
+    GUIDE.says("Each move is drawn as a black line in the small picture right of the jog pad (the"
+               " whole plate, 2 pixels per millimetre). The first move starts at its top-left"
+               " corner, just under the position boxes")
+    tx, ty, tw, th = s.extents("Jog trace")
+    for box in ("Position X (mm)", "Position Y (mm)", "Position Z (mm)", "On or off"):
+        x, y, w, h = s.extents(box)
+        if y + h > ty:
+            raise Failed(f"the box {box} ends at {y + h}, over the picture starting at {ty}")
+    # → twice along the top edge from the corner, 5 mm each, then ↓ 5 mm:
+    # a 5-pixel pen, half of it inside the picture on its edge.
+    k = tw / 540.0
+    for mx, my in ((1, 0.5), (5, 0.5), (9, 0.5), (10, 3)):
+        px, py = tx + round(2 * mx * k), ty + round(2 * my * k)
+        if max(s.pixel(px, py)) > 90:
+            raise Failed(f"the move through {mx}, {my} mm does not show at {px}, {py}:"
+                         f" the screen there is {s.pixel(px, py)}")
+
+
+def ready_while_connected(s):
+    step("After CLEAR the button reads READY and the line is still open")
+    GUIDE.says("The connect button reads READY while the machine is connected. That is so after"
+               " CLEAR: the line stays open.")
+    s.named("READY", "push button")
+    s.press("Jog Z +5 mm")
+    s.simulator_says("Tool at X 0 mm, Y 0 mm, Z 45 mm")
+    s.press("Jog Z -5 mm")
+    s.simulator_says("Tool at X 0 mm, Y 0 mm, Z 40 mm")
+    GUIDE.says("To disconnect, press READY, Cancel (perciva connects again to the same device) and"
+               " then DISCONNECT.")
+
+
+def position_boxes(s):
+    step("The position boxes take typing; while waiting the keys go to Stop waiting")
+    GUIDE.says("The X, Y, Z and on/off boxes on the CONTROL tab take what you type, but perciva"
+               " never reads them: typing moves nothing, and the next arrow writes the position"
+               " over it.")
+    s.expect_text("Position X (mm)", "5")
+    s.keys_at_end("Position X (mm)", "7")
+    s.expect_text("Position X (mm)", "57")
+    GUIDE.says("While Waiting for task end shows after an arrow or START, the keyboard is on Stop"
+               " waiting (Space presses it), not in a box.")
+    s.press("START")
+    wait_for("the waiting panel", lambda: s.waiting() == "Waiting for task end\nNot connected:"
+             " nothing was sent")
+    s.expect_focus("Stop waiting")
+    s.type("8")
+    s.key("space")
+    s.wait_idle()
+    s.expect_text("Position X (mm)", "57")
+    s.press("Jog X +5 mm")
+    wait_for("the waiting panel", lambda: s.waiting())
+    s.press("Stop waiting")
+    s.wait_idle()
+    s.expect_text("Position X (mm)", "10")
 
 
 def execute(s, job):
@@ -451,6 +632,7 @@ def failed_connect(s, job):
     wait_for("the LOG's NOT SENT mark",
              lambda: s.text_of("LOG").endswith("... <<< NOT SENT: no connection >>>\n"))
     s.tab("CONTROL")
+    position_boxes(s)
     s.press("DISCONNECT")
     s.named("READY", "push button")
 
@@ -529,7 +711,39 @@ def main():
     print(f"lesson, {edition} edition: every step as the guide says")
 
 
+def first_look(program, pictures, env):
+    step("perciva --help: the window opens, titled Form1, on the empty INIT tab")
+    MANUAL.says("The program reads no command line: it takes no options, and whatever follows its"
+                " name is ignored, so perciva --help opens the window like perciva.")
+    GUIDE.says("perciva reads no command line: whatever follows its name is ignored")
+    s = Lesson(program, pictures, env, args=["--help"])
+    try:
+        GUIDE.says("The window's title reads Form1.")
+        s.form1()
+        GUIDE.says("The INIT tab is empty. It is the tab perciva shows when it starts, and holds"
+                   " nothing")
+        # The tab bar is named by its current tab.
+        s.named("INIT", "page tab list")
+        # Nothing shows but the window and its tabs.
+        tabs = {"perciva", "Form1", "Tabs", "INIT", "SLICER", "LOG", "CONTROL"}
+        shown = [f"{n.get_role_name()} {n.get_name()!r}" for n in s.nodes()
+                 if n.get_name() not in tabs | {""}
+                 and n.get_state_set().contains(Atspi.StateType.SHOWING)]
+        if shown:
+            raise Failed(f"the INIT tab shows {shown}")
+    finally:
+        s.close()
+
+
+def loaded_job_box(s):
+    step("The large box under DRAW A CIRCLE stays empty for a job perciva saved")
+    GUIDE.says("The large empty box under DRAW A CIRCLE (SLICER tab). It stays empty for every job"
+               " perciva saved.")
+    s.expect_text("Loaded job file", "")
+
+
 def full_lesson(program, pictures, env, folder):
+    first_look(program, pictures, env)
     s = Lesson(program, pictures, env)
     try:
         job = run_full_lesson(s, folder)
@@ -557,12 +771,17 @@ def take_simulator_picture(program, pictures, name, job, home):
 
 def run_full_lesson(s, folder):
     lay_out(s)
+    work_area_size(s)
+    del_and_new(s)
     pick_circle(s)
     job = save_new_load(s, folder)
+    loaded_job_box(s)
     connect(s)
     jog(s)
+    arrows_and_trace(s)
     execute(s, job)
     clear_and_disconnect(s)
+    ready_while_connected(s)
     reconnect_and_disconnect(s)
     failed_connect(s, job)
     leave(s)

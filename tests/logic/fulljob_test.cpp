@@ -124,7 +124,7 @@ TEST(FullJobLines, WorkedExample)
 TEST(FullJobLines, NothingOpenIsFortyTwoLinesOfZerosAndMarkers)
 {
     // Closed slots convert nothing, whatever their edits and the plate hold.
-    const FullJob job{{"x", "y", "z", 0, 0}};
+    const FullJob job{{"x", "y", "z", 0, 0}, std::nullopt, std::nullopt, std::nullopt};
     EXPECT_EQ(fullJobLines(job),
               concat({zeros(13), {"---"}, zeros(13), {"---"}, zeros(13), {"..."}}));
 }
@@ -238,16 +238,28 @@ TEST_P(ConversionOrder, FirstRefusedValueInLineOrderIsNamed)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionOrder,
     ::testing::Values(
-        OrderCase{"plateZBeforeZ", {{"0", "0", "p", 0, 0}, SlotValues{"a", "b", "c", "d", "z"}}, "p"},
-        OrderCase{"zBeforeX", {{"0", "0", "0", 0, 0}, SlotValues{"a", "b", "c", "d", ""}}, ""},
-        OrderCase{"xBeforeX2", {{"0", "0", "0", 0, 0}, SlotValues{"a", "b", "c", "d", "1"}}, "a"},
-        OrderCase{"x2BeforeY", {{"0", "0", "0", 0, 0}, SlotValues{"1", "b", "c", "d", "1"}}, "c"},
-        OrderCase{"yBeforeY2", {{"0", "0", "0", 0, 0}, SlotValues{"1", "b", "1", "d", "1"}}, "b"},
-        OrderCase{"y2", {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "99999999999", "1"}},
+        OrderCase{"plateZBeforeZ",
+                  {{"0", "0", "p", 0, 0}, SlotValues{"a", "b", "c", "d", "z"}, std::nullopt, std::nullopt},
+                  "p"},
+        OrderCase{"zBeforeX",
+                  {{"0", "0", "0", 0, 0}, SlotValues{"a", "b", "c", "d", ""}, std::nullopt, std::nullopt},
+                  ""},
+        OrderCase{"xBeforeX2",
+                  {{"0", "0", "0", 0, 0}, SlotValues{"a", "b", "c", "d", "1"}, std::nullopt, std::nullopt},
+                  "a"},
+        OrderCase{"x2BeforeY",
+                  {{"0", "0", "0", 0, 0}, SlotValues{"1", "b", "c", "d", "1"}, std::nullopt, std::nullopt},
+                  "c"},
+        OrderCase{"yBeforeY2",
+                  {{"0", "0", "0", 0, 0}, SlotValues{"1", "b", "1", "d", "1"}, std::nullopt, std::nullopt},
+                  "b"},
+        OrderCase{"y2",
+                  {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "99999999999", "1"}, std::nullopt,
+                   std::nullopt},
                   "99999999999"},
         OrderCase{"slot1BeforeSlot2",
                   {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "q", "1"},
-                   SlotValues{"r", "1", "1", "1", "1"}},
+                   SlotValues{"r", "1", "1", "1", "1"}, std::nullopt},
                   "q"},
         OrderCase{"circleWithoutDepth",
                   {{"0", "0", "0", 0, 0}, std::nullopt, std::nullopt,
@@ -255,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         // Origin texts are copied, and checked once the record's numbers are read.
         OrderCase{"originCheckedAfterTheNumbers",
-                  {{"o", "o", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", "x"}},
+                  {{"o", "o", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", "x"},
+                   std::nullopt},
                   "x"}),
     [](const auto &info) { return std::string(info.param.name); });
 

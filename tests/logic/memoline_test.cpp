@@ -38,8 +38,9 @@ TEST(MemoLine, CountsAndCutsWholeCharacters)
 {
     const std::string accents = repeat("\u00e9", kMemoShownCharacters);
     EXPECT_EQ(memoLine(accents), accents);
-    EXPECT_EQ(memoLine("a" + accents), "a" + repeat("\u00e9", kMemoShownCharacters - 1) +
-                                           "\u2026 (1 character left out)");
+    std::string cut = "a";
+    cut += repeat("\u00e9", kMemoShownCharacters - 1);
+    EXPECT_EQ(memoLine("a" + accents), cut + "\u2026 (1 character left out)");
     // Bytes that are no UTF-8 count one each.
     EXPECT_EQ(memoLine(std::string(kMemoShownCharacters + 2, '\xff')),
               std::string(kMemoShownCharacters, '\xff') + "\u2026 (2 characters left out)");

@@ -66,8 +66,9 @@ TEST(ReducedJob, LoadActionsByLineNumber)
     for (const Row &row : rows) {
         const ReducedAction action = reducedLoadAction(row.line);
         EXPECT_EQ(action.field, row.field) << "line " << row.line;
-        if (row.field != ReducedField::None)
+        if (row.field != ReducedField::None) {
             EXPECT_EQ(action.slot, row.slot) << "line " << row.line;
+        }
     }
     EXPECT_EQ(reducedLoadAction(6).plateZLine, 3);
     EXPECT_EQ(reducedLoadAction(18).plateZLine, 15);

@@ -77,6 +77,7 @@ private slots:
     void nothingSentSaysWhy_data();
     void nothingSentSaysWhy();
     void keyboardDoesNotReachTheCoveredPad();
+    void startWaitsWithTheKeyboardOnStopWaiting();
     void jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre();
     void connectDisconnectAndClearWipeTheTrace();
     void positionEditsChangeOnlyOnJog();
@@ -292,6 +293,30 @@ void ControlPanelTest::keyboardDoesNotReachTheCoveredPad()
     QCOMPARE(p.f.yhere, 5);
     click(p.f.Button2); // a later command shows nothing else went out before it
     QTRY_COMPARE(p.pty.received(), QByteArray("y,5,z,5,"));
+}
+
+// START greys itself while the machine works: the keyboard that pressed it
+// goes to "Stop waiting", not on to the next control (a position edit, which
+// would take the keys typed while waiting).
+void ControlPanelTest::startWaitsWithTheKeyboardOnStopWaiting()
+{
+    Connected p;
+    p.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.form));
+    p.f.Button9->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.f.Button9);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(p.pty.received(), QByteArray("t1,"));
+    QVERIFY(p.f.Panel2->isVisible());
+    QVERIFY(!p.f.Button9->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), p.f.stopwaiting);
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    QCOMPARE(p.f.positiononx->text(), QStringLiteral("positiononx"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!p.f.Panel2->isVisible());
+    QVERIFY(p.f.Button9->isEnabled());
 }
 
 void ControlPanelTest::jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre()

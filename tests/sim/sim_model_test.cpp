@@ -325,7 +325,9 @@ TEST(Sim, AHugeTokenIsCutShort)
     ASSERT_EQ(tokens.size(), 1u);
     EXPECT_EQ(tokens[0].size(), kMaxTokenBytes);
     model.endOfBurst();
-    const std::string shown = "\"" + std::string(60, '7') + "[...]\"";
+    std::string shown = "\"";
+    shown.append(60, '7');
+    shown += "[...]\"";
     EXPECT_EQ(jobText(model)[0], "job unreadable at line 1 " + shown + ": " + shown + " is not a whole number");
 }
 

@@ -130,6 +130,13 @@ TEST_P(Feed, AnswerComesWhenTheMoveIsDone)
     EXPECT_EQ(line.printed.back(), std::to_string(50 + c.answerAfterMs) + " > \"ok\\r\\n\"");
 }
 
+// GCC 12 at -O3 takes the reply text of these cases' options for possibly
+// uninitialized when it inlines their destruction, a known false positive of
+// that compiler for std::string members with default initializers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 INSTANTIATE_TEST_SUITE_P(
     Sim, Feed,
     ::testing::Values(FeedCase{"NoFeedAnswersAtOnce", {}, "x,5,", 0},
@@ -141,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedCase{"DelayComesOnTop", feed(600, 200ms), "x,5,", 700},
                       FeedCase{"TestsTakeOnlyTheDelay", feed(600, 200ms), "t2,", 200}),
     [](const auto &info) { return std::string(info.param.name); });
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // The machine makes one move after the other: an answer waits for the moves
 // of earlier bursts too.

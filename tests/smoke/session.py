@@ -96,12 +96,12 @@ def walk(node):
 
 
 class Session:
-    def __init__(self, program, extra_env=None, cwd=None):
+    def __init__(self, program, extra_env=None, cwd=None, args=()):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(extra_env or {}))
         # The accessibility bus and its registry up before the program
         # starts, so that it finds them when it registers.
         wait_for("the accessibility registry", lambda: Atspi.get_desktop(0).get_child_count() >= 0)
-        self.proc = subprocess.Popen([program], env=env, cwd=cwd)
+        self.proc = subprocess.Popen([program, *args], env=env, cwd=cwd)
         try:
             self.x = display.Display()
             self.app = wait_for("the program on the accessibility bus", self._find_app)
