@@ -496,19 +496,19 @@ TEST_P(RefusedTextNamesItsEdit, AndWhatIsWanted)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedTextNamesItsEdit,
     ::testing::Values(
-        NamedCase{"plateZ", {{"0", "0", "p", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}},
+        NamedCase{"plateZ", {{"0", "0", "p", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}, std::nullopt, std::nullopt},
                   "Plate Z (mm): \"p\" is not a whole number of millimetres"},
-        NamedCase{"holeX2", {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "5a", "1", "1"}},
+        NamedCase{"holeX2", {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "5a", "1", "1"}, std::nullopt, std::nullopt},
                   "Hole 1, X2 (mm): \"5a\" is not a whole number of millimetres"},
         NamedCase{"hole2ZEmpty",
-                  {{"0", "0", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", ""}},
+                  {{"0", "0", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", ""}, std::nullopt},
                   "Hole 2, Z (mm) is empty: a whole number of millimetres is wanted"},
         NamedCase{"circleY", {{"0", "0", "0", 0, 0}, std::nullopt, std::nullopt,
                               SlotValues{"1", "y", "1", "1", "1"}},
                   "Circle, Y (mm): \"y\" is not a whole number of millimetres"},
         // LOAD writes the origin texts back into the origin edits, which read
         // them as whole numbers: a text they refuse is never saved.
-        NamedCase{"originX", {{"2147483648", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}},
+        NamedCase{"originX", {{"2147483648", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}, std::nullopt, std::nullopt},
                   "Origin X (mm): \"2147483648\" is not a whole number of millimetres"},
         NamedCase{"originY", {{"0", "12junk", "0", 0, 0}, std::nullopt, std::nullopt,
                               SlotValues{"1", "1", "1", "1", "1"}},
@@ -529,10 +529,10 @@ TEST(WorkAreaOverruns, EachOpenSlotThatRunsPastByItsLargerOverrun)
 {
     const PlateValues plate{"0", "0", "0", 270, 150};
     // X 0 with X2 1000: 730 mm past a work area 270 mm wide.
-    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "1000", "10", "1"}}, 270, 150),
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "1000", "10", "1"}, std::nullopt, std::nullopt}, 270, 150),
               Lines{"hole 1 runs 730 mm past the work area"});
     // Along Y, and the larger of the two.
-    EXPECT_EQ(workAreaOverruns({plate, std::nullopt, SlotValues{"10", "140", "300", "30", "1"}}, 270, 150),
+    EXPECT_EQ(workAreaOverruns({plate, std::nullopt, SlotValues{"10", "140", "300", "30", "1"}, std::nullopt}, 270, 150),
               Lines{"hole 2 runs 40 mm past the work area"});
     EXPECT_EQ(workAreaOverruns({plate, SlotValues{"260", "0", "20", "10", "1"}, std::nullopt,
                                 SlotValues{"0", "100", "10", "60", "1"}},
@@ -540,10 +540,10 @@ TEST(WorkAreaOverruns, EachOpenSlotThatRunsPastByItsLargerOverrun)
               (Lines{"hole 1 runs 10 mm past the work area", "the circle runs 10 mm past the work area"}));
     // A job that fits, up to the far edge, says nothing; nor does a slot
     // that is not open, nor one left of the work area (OK leaves it).
-    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "270", "150", "1"}}, 270, 150), Lines{});
-    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"-40", "-5", "10", "10", "1"}}, 270, 150), Lines{});
-    EXPECT_EQ(workAreaOverruns({plate}, 10, 10), Lines{});
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "270", "150", "1"}, std::nullopt, std::nullopt}, 270, 150), Lines{});
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"-40", "-5", "10", "10", "1"}, std::nullopt, std::nullopt}, 270, 150), Lines{});
+    EXPECT_EQ(workAreaOverruns({plate, std::nullopt, std::nullopt, std::nullopt}, 10, 10), Lines{});
     // The work area as the window shows it, not the plate.
-    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "100", "10", "1"}}, 60, 150),
+    EXPECT_EQ(workAreaOverruns({plate, SlotValues{"0", "0", "100", "10", "1"}, std::nullopt, std::nullopt}, 60, 150),
               Lines{"hole 1 runs 40 mm past the work area"});
 }
