@@ -138,8 +138,16 @@ void answerFileDialog(const QString &folder, const QString &name, std::function<
         d->setDirectory(folder);
         auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(edit);
-        edit->clear();
-        QTest::keyClicks(edit, name);
+        // A new dialog, still reading the folder, may write the name it was
+        // opened with into the field after the typing: typed again, as a
+        // person does where the field shows something else.
+        for (int round = 0; round < 3 && edit->text() != name; ++round) {
+            edit->clear();
+            QTest::keyClicks(edit, name);
+            QTest::qWait(300);
+        }
+        if (QWidget *list = QApplication::activePopupWidget())
+            QTest::keyClick(list, Qt::Key_Escape); // the completion list put away
         clickAccept(d);
         if (d->isVisible())
             d->reject(); // not accepted: let the test fail instead of waiting
