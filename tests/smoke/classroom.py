@@ -119,8 +119,8 @@ def pupil(program, folder):
                 s.tab("SLICER", "Work area")
                 s.press("LOAD")
                 s.answer_dialog("hello.tavex", "hello.tavex")
-                s.wait_dialog("is an invalid integer")
-                s.press_in("is an invalid integer", "Abort")
+                s.wait_dialog(session.ERROR)
+                s.press_in(session.ERROR, "Abort")
                 code = s.proc.wait(timeout=WAIT)
                 reply({"code": code, "tmp": sorted(os.listdir(temporary))})
             elif command == "left":
