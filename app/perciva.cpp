@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     // dialogs keep their history (the folders last visited) in the user's
     // settings (~/.config/QtProject.conf): here the user's settings are in a
     // folder that cannot exist, below the null device, so Qt reads none and
-    // writes none, and a dialog keeps its history while it lives. (On
+    // writes none; the folder a dialog last visited is remembered while
+    // the program runs. (On
     // Windows the native settings are the registry, which has no path.)
 #ifndef Q_OS_WIN
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
