@@ -29,14 +29,14 @@ import html
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from png import save_png  # noqa: E402
 from session import (Atspi, Failed, Session, X, choose_virtual_machine, expect_reading,  # noqa: E402
                      start_window_manager, walk, wait_for, xtest)
 
@@ -82,26 +82,6 @@ class Guide:
 
 GUIDE = Guide(os.path.join(SOURCE, "docs", "guide", "index.html"))
 MANUAL = Guide(os.path.join(SOURCE, "packaging", "perciva.1"))
-
-
-def save_png(path, width, height, bgrx):
-    """Writes X server pixels (4 bytes each, blue first) as an RGB PNG."""
-    rows = bytearray()
-    stride = 4 * width
-    for y in range(height):
-        line = bgrx[y * stride:(y + 1) * stride]
-        rgb = bytearray(3 * width)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows += b"\0" + rgb
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def files_under(folder):

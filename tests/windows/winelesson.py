@@ -21,10 +21,12 @@ import sys
 import tempfile
 import time
 import zipfile
-import zlib
 
 from Xlib import X, XK, display
 from Xlib.ext import xtest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from png import save_png  # noqa: E402
 
 SKIP = 77
 SCREEN = (1600, 1000)
@@ -55,26 +57,6 @@ def wait_for(what, check, timeout=60.0):
         if time.monotonic() > end:
             raise Failed(f"gave up waiting for {what} after {timeout:.0f} s")
         time.sleep(0.2)
-
-
-def save_png(path, width, height, bgrx):
-    """X server pixels (4 bytes each, blue first) as an RGB PNG."""
-    rows = bytearray()
-    stride = 4 * width
-    for y in range(height):
-        line = bgrx[y * stride:(y + 1) * stride]
-        rgb = bytearray(3 * width)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows += b"\0" + rgb
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def job_bytes(values):
