@@ -113,8 +113,11 @@ void BM_DialogOpens(benchmark::State &state)
         Window w;
         w.f.PageControl1->setCurrentWidget(w.f.TabSheet1);
         // Where the accessibility bus is asked for, its bridge up first.
-        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-            QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") &&
+            !QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
+            state.SkipWithError("the accessibility bridge did not come up");
+            break;
+        }
         // Each LOAD from the event loop, as the program runs it: what the
         // dialog leaves to be deleted later goes when control is back there.
         auto openTimes = [&](int count) {

@@ -36,9 +36,9 @@ public:
     // A question with two answers, the second the default (Return and Escape
     // give it): true for the first.
     virtual bool question(const QString &text, const QString &yes, const QString &no) = 0;
-    // Makes the Open dialog ahead of the first openFile, where making it
-    // takes long; nothing by default.
-    virtual void prepareOpenDialog() {}
+    // Gets ahead of the first file dialog what makes it slow to show;
+    // nothing by default.
+    virtual void prepareFileDialogs() {}
 };
 
 // The dialogs of Qt, parented to a window set after construction. The port
@@ -68,7 +68,7 @@ public:
     // first LOAD or EXECUTE: the first file dialog (its layout, the icon
     // theme's look-ups) takes many times longer than a later one, up to a
     // second on a slow PC.
-    void prepareOpenDialog() override;
+    void prepareFileDialogs() override;
 
 private:
     // The file chosen in `dialog` (empty when it gives none), or nothing

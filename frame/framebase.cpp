@@ -30,12 +30,12 @@ QString TFrameBase::fieldName(const QLineEdit *edit)
         const char *rows[][5] = {{"xtrou", "ytrou", "xtroufin", "ytroufin", "ztrou"},
                                  {"xtrou1", "ytrou1", "xtroufin1", "ytroufin1", "ztrou1"},
                                  {"xtrou2", "ytrou2", "xtroufin2", "ytroufin2", "ztrou2"}};
+        const std::string_view slotNames[] = {jobfile::kHoleNames[0], jobfile::kHoleNames[1], jobfile::kCircleName};
         const char *columns[] = {"X", "Y", "X2", "Y2", "Z"};
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 5; ++column)
                 table.insert(QLatin1String(rows[row][column]),
-                             QString::fromStdString(jobfile::slotFieldName(
-                                 jobfile::kSlotFieldNames[row], columns[column])));
+                             QString::fromStdString(jobfile::slotFieldName(slotNames[row], columns[column])));
         auto plate = [&](const char *name, std::string_view field) {
             table.insert(QLatin1String(name), QString::fromUtf8(field.data(), qsizetype(field.size())));
         };

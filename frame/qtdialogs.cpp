@@ -99,7 +99,7 @@ std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
     return runFileDialog(dialog);
 }
 
-void QtDialogs::prepareOpenDialog()
+void QtDialogs::prepareFileDialogs()
 {
     // Made and drawn once off the screen at the next turn of the event loop,
     // then dropped: what Qt learns meanwhile (the icon theme's look-ups, the

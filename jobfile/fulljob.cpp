@@ -13,13 +13,6 @@ namespace {
 constexpr int kRecordLines = 13; // of a hole record, and of a slot that is not open
 constexpr int kRecordStart[] = {1, 15, 29};
 
-std::string_view fieldRow(std::string_view name)
-{
-    return name == kHoleNames[0] ? kSlotFieldNames[0]
-         : name == kHoleNames[1] ? kSlotFieldNames[1]
-                                 : kSlotFieldNames[2];
-}
-
 // The lines every record starts with: the plate values, X, Y, the depth line.
 std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues &slot,
                                      std::string_view name)
@@ -27,18 +20,17 @@ std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues 
     return {plate.originX, plate.originY, plate.plateZ, intToStr(plate.farX),
             intToStr(plate.farY), slot.x, slot.y,
             sumLine(plate.plateZ, slot.z,
-                    {name, "plate Z + Z", std::string(kPlateZField), slotFieldName(fieldRow(name), "Z")})};
+                    {name, "plate Z + Z", std::string(kPlateZField), slotFieldName(name, "Z")})};
 }
 
 // Far corner and return corner, converted in line order: X and X2, then Y
 // and Y2. A far corner beyond 32 bits is refused as its line comes.
 void appendCorners(std::vector<std::string> &lines, const SlotValues &slot, std::string_view name)
 {
-    const std::string_view row = fieldRow(name);
     CornerLines x = cornerLines(slot.x, slot.x2,
-                                {name, "X + X2", slotFieldName(row, "X"), slotFieldName(row, "X2")});
+                                {name, "X + X2", slotFieldName(name, "X"), slotFieldName(name, "X2")});
     CornerLines y = cornerLines(slot.y, slot.y2,
-                                {name, "Y + Y2", slotFieldName(row, "Y"), slotFieldName(row, "Y2")});
+                                {name, "Y + Y2", slotFieldName(name, "Y"), slotFieldName(name, "Y2")});
     lines.push_back(std::move(x.far));
     lines.push_back(std::move(y.far));
     lines.push_back(std::move(x.back));

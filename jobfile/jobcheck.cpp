@@ -2,6 +2,7 @@
 
 #include "jobrecords.h"
 #include "quotedtext.h"
+#include "textlines.h"
 #include "wholenumber.h"
 
 #include <optional>
@@ -106,33 +107,17 @@ private:
     const std::vector<std::string_view> &lines_;
 };
 
-// The first `most` lines of the file, as EXECUTE sends them (textlines.h),
-// and how many lines it has in all.
-std::vector<std::string_view> firstLines(std::string_view bytes, std::size_t most, std::size_t &count)
-{
-    std::vector<std::string_view> lines;
-    count = 0;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = bytes.find('\n', at);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        else if (end > at && bytes[end - 1] == '\r')
-            --end;
-        if (lines.size() < most)
-            lines.push_back(bytes.substr(at, end - at));
-        ++count;
-        at = next;
-    }
-    return lines;
-}
-
 } // namespace
 
 JobCheck checkJob(std::string_view bytes)
 {
-    std::size_t count = 0;
-    const std::vector<std::string_view> lines = firstLines(bytes, kLinesWithCircle + 1, count);
+    // The lines as EXECUTE sends them, up to the one after a job's last.
+    std::vector<std::string_view> lines;
+    forEachLine(bytes, [&](std::string_view line) {
+        lines.push_back(line);
+        return lines.size() <= kLinesWithCircle;
+    });
+    const std::size_t count = lineCount(bytes);
     JobCheck check;
     check.lineCount = count;
     // The circle separator tells the layout; without a line 28 it is the

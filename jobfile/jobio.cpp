@@ -18,12 +18,18 @@ namespace perciva::jobfile {
 
 namespace {
 
-[[noreturn]] void fail(const char *what, const QString &path, const QString &reason)
+// `status`, where given, is all the status line says ("%1": the path).
+[[noreturn]] void fail(const char *what, const QString &path, const QString &reason,
+                       const QString &status = {})
 {
     // The path as the system writes it (backslashes on Windows).
-    throw FileError(QStringLiteral("%1 \"%2\": %3")
-                        .arg(QLatin1String(what), QDir::toNativeSeparators(path), reason)
-                        .toStdString());
+    const QString shown = QDir::toNativeSeparators(path);
+    FileError error(QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(what), shown, reason).toStdString());
+    if (!status.isEmpty()) {
+        error.status = status.arg(shown).toStdString();
+        error.statusIsWhole = true;
+    }
+    throw error;
 }
 
 QString notAJobFile(const QString &kind)
@@ -140,17 +146,12 @@ bool writeJobFile(const QString &path, std::string_view bytes)
         fail("Unable to create file", path, file.errorString());
     const bool inPlace = rewritesInPlace(file, path);
     const auto failed = [&] {
-        QString reason = file.errorString();
         if (!inPlace)
-            fail("Unable to write file", path, reason);
-        reason += QStringLiteral(" (its folder may not be written to, so the file was rewritten in "
-                                 "place and may now be incomplete)");
-        FileError error(QStringLiteral("Unable to write file \"%1\": %2").arg(path, reason).toStdString(),
-                        QStringLiteral("SAVE failed part way: \"%1\" may now be incomplete")
-                            .arg(path)
-                            .toStdString());
-        error.statusIsWhole = true;
-        throw error;
+            fail("Unable to write file", path, file.errorString());
+        fail("Unable to write file", path,
+             file.errorString() + QStringLiteral(" (its folder may not be written to, so the file was "
+                                                 "rewritten in place and may now be incomplete)"),
+             QStringLiteral("SAVE failed part way: \"%1\" may now be incomplete"));
     };
     // Write the rest after a short write: the next write names the reason.
     for (std::string_view rest = bytes; !rest.empty();) {

@@ -45,8 +45,9 @@ std::int32_t readText(std::string_view text, const std::string &fieldName)
 
 } // namespace
 
-std::string slotFieldName(std::string_view row, std::string_view column)
+std::string slotFieldName(std::string_view slot, std::string_view column)
 {
+    const std::string_view row = slot == kHoleNames[0] ? "Hole 1" : slot == kHoleNames[1] ? "Hole 2" : "Circle";
     return std::string(row) + ", " + std::string(column) + " (mm)";
 }
 

@@ -26,14 +26,13 @@ std::string removeSpaces(std::string_view text);
 inline constexpr std::string_view kHoleNames[] = {"hole 1", "hole 2"};
 inline constexpr std::string_view kCircleName = "the circle";
 
-// How a message names an edit, as the window shows it: the row and the
-// column of a slot's edit ("Hole 1, X2 (mm)", "Circle, Z (mm)"), or the
-// plate's own edits.
-inline constexpr std::string_view kSlotFieldNames[] = {"Hole 1", "Hole 2", "Circle"};
+// How a message names an edit, as the window shows it: the plate's own
+// edits, and a slot's edit by the slot's row and its column ("Hole 1, X2
+// (mm)", "Circle, Z (mm)"), the slot named as above.
 inline constexpr std::string_view kOriginXField = "Origin X (mm)";
 inline constexpr std::string_view kOriginYField = "Origin Y (mm)";
 inline constexpr std::string_view kPlateZField = "Plate Z (mm)";
-std::string slotFieldName(std::string_view row, std::string_view column);
+std::string slotFieldName(std::string_view slot, std::string_view column);
 
 // Names a line of a record in SAVE's refusal: the slot ("hole 1") and what
 // the line holds ("X + X2", "origin X"), and, for a line computed from two

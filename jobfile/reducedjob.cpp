@@ -10,13 +10,12 @@ namespace perciva::jobfile {
 std::vector<std::string> reducedRecord(const ReducedPlate &plate, const ReducedHole &hole,
                                        std::string_view name)
 {
-    const std::string_view row = name == kHoleNames[0] ? kSlotFieldNames[0] : kSlotFieldNames[1];
     std::string depth = sumLine(plate.plateZ, hole.z,
-                                {name, "plate Z + Z", std::string(kPlateZField), slotFieldName(row, "Z")});
+                                {name, "plate Z + Z", std::string(kPlateZField), slotFieldName(name, "Z")});
     CornerLines x = cornerLines(plate.originX, hole.x2,
-                                {name, "origin X + X2", std::string(kOriginXField), slotFieldName(row, "X2")});
+                                {name, "origin X + X2", std::string(kOriginXField), slotFieldName(name, "X2")});
     CornerLines y = cornerLines(plate.originY, hole.y2,
-                                {name, "origin Y + Y2", std::string(kOriginYField), slotFieldName(row, "Y2")});
+                                {name, "origin Y + Y2", std::string(kOriginYField), slotFieldName(name, "Y2")});
     // X and Y are copied without being read as numbers: any text goes, as
     // long as it reads back as itself.
     const std::pair<const std::string &, std::string_view> copied[] = {

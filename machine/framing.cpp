@@ -1,6 +1,7 @@
 #include "framing.h"
 
 #include "sendoutcome.h"
+#include "textlines.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,27 +34,7 @@ Tokens textTokens(std::string_view utf8)
     return tokens;
 }
 
-namespace {
-
-// Calls `line(bytes)` for each line of a job file, in order, until it
-// returns false; `bytes` is the line without its LF or CR LF.
-template <typename Line>
-void forEachLine(std::string_view file, Line line)
-{
-    std::size_t start = 0;
-    while (start < file.size()) {
-        const void *lf = std::memchr(file.data() + start, '\n', file.size() - start);
-        const std::size_t end = lf ? std::size_t(static_cast<const char *>(lf) - file.data()) : file.size();
-        std::size_t length = end - start;
-        if (lf && length > 0 && file[end - 1] == '\r')
-            --length;
-        if (!line(file.substr(start, length)))
-            return;
-        start = lf ? end + 1 : file.size();
-    }
-}
-
-} // namespace
+using jobfile::forEachLine;
 
 std::size_t frameJobFile(std::string_view file, char *out)
 {
@@ -99,8 +80,7 @@ std::size_t jobPieceEnd(std::string_view file, std::size_t start, std::size_t si
 
 std::size_t jobLineCount(std::string_view file)
 {
-    const auto ends = std::size_t(std::count(file.begin(), file.end(), '\n'));
-    return file.empty() || file.back() == '\n' ? ends : ends + 1;
+    return jobfile::lineCount(file);
 }
 
 std::size_t linesOut(std::string_view file, std::size_t bytesOut)

@@ -1,5 +1,9 @@
 #include "portmessages.h"
 
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
 namespace perciva::machine {
 
 std::string openFailureMessage(const std::string &device, bool permissionDenied,
@@ -44,14 +48,12 @@ std::string systemRefusalMessage(const std::string &device, const std::string &s
 std::string busyDeviceMessage(const std::string &device, const DeviceHolder &holder)
 {
     std::string message = "Could not open device " + device + "\nAnother program has the device open";
-    if (holder.program.empty()) {
-        if (holder.processId > 0)
-            message += " (process " + std::to_string(holder.processId) + ")";
-        return message + ". Close it there (another perciva, a serial monitor), or choose another device.";
-    }
-    message += ": " + holder.program;
+    if (!holder.program.empty())
+        message += ": " + holder.program;
     if (holder.processId > 0)
         message += " (process " + std::to_string(holder.processId) + ")";
+    if (holder.program.empty())
+        return message + ". Close it there (another perciva, a serial monitor), or choose another device.";
     if (!holder.user.empty())
         message += " of the user \"" + holder.user + "\"";
     return message + ". Close " + holder.program + " there, or choose another device.";
@@ -59,42 +61,26 @@ std::string busyDeviceMessage(const std::string &device, const DeviceHolder &hol
 
 namespace {
 
-// The next blank-separated word of `text` from `at`, moving `at` past it.
-std::string_view nextWord(std::string_view text, std::size_t &at)
+// The blank-separated words of a line.
+std::vector<std::string_view> words(std::string_view line)
 {
-    const std::size_t begin = text.find_first_not_of(" \t", at);
-    if (begin == std::string_view::npos) {
-        at = text.size();
-        return {};
+    std::vector<std::string_view> found;
+    for (std::size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos;
+         at = line.find_first_not_of(" \t", at)) {
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        found.push_back(line.substr(at, end - at));
+        at = end;
     }
-    std::size_t end = text.find_first_of(" \t", begin);
-    if (end == std::string_view::npos)
-        end = text.size();
-    at = end;
-    return text.substr(begin, end - begin);
+    return found;
 }
 
-bool parseNumber(std::string_view word, int base, unsigned long long &value)
+// The whole of `text` as a number in `base`.
+template <typename Number>
+bool wholeNumber(std::string_view text, int base, Number &value)
 {
-    if (word.empty())
-        return false;
-    unsigned long long result = 0;
-    for (const char c : word) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
-        if (result > (~0ULL - unsigned(digit)) / unsigned(base))
-            return false;
-        result = result * unsigned(base) + unsigned(digit);
-    }
-    value = result;
-    return true;
+    const char *end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value, base);
+    return !text.empty() && error == std::errc() && next == end;
 }
 
 } // namespace
@@ -103,35 +89,27 @@ long long lockHolder(std::string_view procLocks, unsigned major, unsigned minor,
 {
     // Each line: "1: FLOCK  ADVISORY  WRITE 4242 00:19:5 0 EOF", the device's
     // major and minor number in hexadecimal, the inode in decimal. A waiter
-    // is a line with "->" after the number; it holds nothing.
-    std::size_t lineStart = 0;
-    while (lineStart < procLocks.size()) {
-        std::size_t lineEnd = procLocks.find('\n', lineStart);
-        if (lineEnd == std::string_view::npos)
-            lineEnd = procLocks.size();
-        const std::string_view line = procLocks.substr(lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        std::size_t at = 0;
-        nextWord(line, at); // "1:"
-        const std::string_view kind = nextWord(line, at);
-        if (kind == "->")
+    // is a line with "->" after the number; it holds nothing. An open file
+    // description's lock names the process -1: no one process holds it.
+    for (std::size_t start = 0; start < procLocks.size();) {
+        const std::size_t end = std::min(procLocks.find('\n', start), procLocks.size());
+        const std::vector<std::string_view> word = words(procLocks.substr(start, end - start));
+        start = end + 1;
+        long long pid = 0;
+        if (word.size() < 6 || word[1] == "->" || !wholeNumber(word[4], 10, pid) || pid <= 0)
             continue;
-        nextWord(line, at); // ADVISORY or MANDATORY
-        nextWord(line, at); // READ or WRITE
-        unsigned long long pid = 0;
-        if (!parseNumber(nextWord(line, at), 10, pid) || pid == 0)
-            continue; // -1: an open file description's lock, of no one process
-        const std::string_view file = nextWord(line, at);
+        const std::string_view file = word[5];
         const std::size_t first = file.find(':');
         const std::size_t second = file.find(':', first == std::string_view::npos ? first : first + 1);
         if (second == std::string_view::npos)
             continue;
-        unsigned long long fileMajor = 0, fileMinor = 0, fileInode = 0;
-        if (parseNumber(file.substr(0, first), 16, fileMajor) &&
-            parseNumber(file.substr(first + 1, second - first - 1), 16, fileMinor) &&
-            parseNumber(file.substr(second + 1), 10, fileInode) && fileMajor == major && fileMinor == minor &&
+        unsigned fileMajor = 0, fileMinor = 0;
+        unsigned long long fileInode = 0;
+        if (wholeNumber(file.substr(0, first), 16, fileMajor) &&
+            wholeNumber(file.substr(first + 1, second - first - 1), 16, fileMinor) &&
+            wholeNumber(file.substr(second + 1), 10, fileInode) && fileMajor == major && fileMinor == minor &&
             fileInode == inode)
-            return (long long)pid;
+            return pid;
     }
     return 0;
 }
