@@ -129,23 +129,24 @@ void clickAccept(QDialog *d)
 }
 
 // In a non-native file dialog, go to `folder` and type `name` into its name
-// edit, then accept. The dialog lists a folder in the background and selects
-// what matches the typed text as it goes, so the folder is entered first and
-// only a name is typed.
+// field once the dialog has the keyboard, over the name it shows selected,
+// then accept. The dialog lists a folder in the background and selects what
+// matches the typed text as it goes, so the folder is entered first and only
+// a name is typed.
 void answerFileDialog(const QString &folder, const QString &name, std::function<void()> then = {})
 {
     whenShown<QFileDialog>([folder, name, then](QFileDialog *d) {
-        d->setDirectory(folder);
+        if (QFileInfo(d->directory().path()) != QFileInfo(folder))
+            d->setDirectory(folder);
         auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(edit);
-        // A new dialog, still reading the folder, may write the name it was
-        // opened with into the field after the typing: typed again, as a
-        // person does where the field shows something else.
-        for (int round = 0; round < 3 && edit->text() != name; ++round) {
-            edit->clear();
-            QTest::keyClicks(edit, name);
-            QTest::qWait(300);
-        }
+        // Keys go where the focus is: typed before the field has it, they
+        // would not be a person's typing.
+        QVERIFY(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 5000));
+        if (edit->selectedText() != edit->text())
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, name);
+        QCOMPARE(edit->text(), name);
         if (QWidget *list = QApplication::activePopupWidget())
             QTest::keyClick(list, Qt::Key_Escape); // the completion list put away
         clickAccept(d);
