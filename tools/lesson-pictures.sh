@@ -19,10 +19,7 @@ for build in "$full" "$reduced"; do
 done
 # The reduced edition's picture is of its Windows program, under wine
 # (tools/windows.sh runs the lesson on it).
-qt_cache=../shared/toolchains/qt6.4.2-mingw-w64-x86_64.tar.gz
-windows=()
-[ -f "$qt_cache" ] && windows=(--qt-cache "$qt_cache")
-bash tools/windows.sh "${windows[@]}" >/dev/null
+bash tools/windows.sh
 cp build/windows/lesson-pictures/reduced.png "$work/"
 cp "$work"/*.png docs/guide/
 /usr/bin/python3 tests/lesson/pictures.py docs/guide README.md

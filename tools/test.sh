@@ -57,22 +57,16 @@ bash tools/package-check.sh build/test-full || failed+=("installation and Debian
 # The reduced edition's Windows program, built against Qt for Windows and run
 # under wine. Qt for Windows comes from the packed cache beside the
 # repository where there is one (CI has it), else it is made from Debian's
-# source package (about 40 minutes, once: it is kept in a cache folder).
+# source package (about 40 minutes, once: it is kept in a cache folder);
+# tools/windows.sh says which.
 echo "== Windows edition under wine"
-skipped=()
-qt_cache=../shared/toolchains/qt6.4.2-mingw-w64-x86_64.tar.gz
-windows=()
-if [ -f "$qt_cache" ]; then
-  windows=(--qt-cache "$qt_cache")
-else
-  echo "(no $qt_cache: Qt for Windows is made from Debian's source package unless it is in the cache folder)"
-fi
 mkdir -p build
 status=0
-bash tools/windows.sh "${windows[@]}" 2>&1 | tee build/windows.log || status=${PIPESTATUS[0]}
+bash tools/windows.sh 2>&1 | tee build/windows.log || status=${PIPESTATUS[0]}
 case $status in
   0) ;;
-  77) skipped+=("Windows edition under wine: $(grep -m1 '^skipped:' build/windows.log | cut -d' ' -f2-)") ;;
+  77) reason=$(grep -m1 '^skipped:' build/windows.log | cut -d' ' -f2- || true)
+      skipped+=("Windows edition under wine: ${reason:-wine cannot run here}") ;;
   *) failed+=("Windows edition under wine") ;;
 esac
 

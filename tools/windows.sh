@@ -8,7 +8,8 @@
 #    ($PERCIVA_WINDOWS_CACHE, by default ~/.cache/perciva-windows): from
 #    Debian's own source package of qt6-base, the version of the host's Qt
 #    tools (about 40 minutes on 2 cores), or, with --qt-cache, by unpacking a
-#    packed copy of such a folder after checking its checksum;
+#    packed copy of such a folder after checking its checksum (by default the
+#    one beside the repository, ../shared/toolchains/, where there is one);
 # 3. builds the reduced edition for Windows (Release, a GUI program) in
 #    build/windows and lays out perciva-reduced-VERSION-windows-x64.zip here;
 # 4. unless --no-test: unzips it into an empty folder of a fresh wine prefix
@@ -22,6 +23,8 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 qt_cache_file=""
+default_qt_cache=../shared/toolchains/qt6.4.2-mingw-w64-x86_64.tar.gz
+[ -f "$default_qt_cache" ] && qt_cache_file=$default_qt_cache
 run_test=1
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -89,6 +92,8 @@ make_qt() {
   add_deb_src
   start=$(date +%s)
   work=$(mktemp -d "${TMPDIR:-/tmp}/perciva-qt.XXXXXX")
+  # The source and its build (some GB) go whether the build ends or fails.
+  trap "rm -rf '$work'" EXIT
   echo "== making Qt $version for Windows from Debian's source package in $work (about 40 minutes on 2 cores)"
   (cd "$work" && apt-get source -qq qt6-base="$version")
   local src
@@ -114,6 +119,7 @@ make_qt() {
   cmake --install "$work/build" >/dev/null
   echo "$version" >"$qt.new/debian-source-version"
   echo "built from Debian's qt6-base $version" >"$qt.new/perciva-origin"
+  rm -rf "$qt" # one that was not complete
   mv "$qt.new" "$qt"
   rm -rf "$work"
   echo "== Qt for Windows made in $(took "$start"): $qt"
