@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh test
 failed=()
+skipped=()
 builds=(build/test-full build/test-reduced build/asan-full build/asan-reduced)
 # ctest leaves the list of failed tests after a later pass: none of an
 # earlier run is named here
@@ -47,6 +48,10 @@ for edition in full reduced; do
 done
 # The benchmarks at small sizes, so that they keep building and running
 # (their goals are checked by a full bench/run, not here).
+# The classroom tests start pupils under accounts of their own, which only
+# root may do: elsewhere ctest counts them as skipped, and so does this list.
+[ "$(id -u)" -eq 0 ] ||
+  skipped+=("classroom tests (tests/smoke/classroom.py): starting pupils with setpriv needs root")
 echo "== benchmarks, quick mode"
 bash bench/run --quick --build build/test-full || failed+=("benchmarks, quick mode")
 bash tools/sanitize.sh ||                            # the same tests under ASan, UBSan and LSan
