@@ -101,14 +101,6 @@ class Lesson(Session):
         super().__init__(program, env, cwd, args)
 
     # What a pupil does (the pointer's clicks are the session's).
-    # A control that shows once its tab does.
-    TAB_SHOWS = {"SLICER": "Work area", "LOG": "LOG", "CONTROL": "CLEAR"}
-
-    def tab(self, name):
-        self.press(name, "page tab")
-        wait_for(f"the {name} tab", lambda: self.named(self.TAB_SHOWS[name]).get_state_set()
-                 .contains(Atspi.StateType.SHOWING))
-
     def enter(self, name, value):
         """Double-clicks the edit's value, which selects it, and types
         `value` over it (an origin edit is never empty: rubbed out, it

@@ -33,7 +33,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import termios
 import time
 import tty
 
@@ -54,25 +53,6 @@ def pupil(program, folder):
     from session import Atspi, walk
 
     class Pupil(session.Session):
-        def press(self, name, role="push button"):
-            x, y, w, h = self.extents(name, role)
-            self.click_at(x + w // 2, y + h // 2)
-
-        def press_in(self, words, name):
-            top = session.wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
-            for node in walk(top):
-                if node.get_name() == name and node.get_role_name() == "push button":
-                    e = node.get_extents(Atspi.CoordType.SCREEN)
-                    k = self.a11y_scale()
-                    self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
-                    return
-            raise session.Failed(f"no button {name!r} in the window saying {words!r}")
-
-        def tab(self, name, shows):
-            self.press(name, "page tab")
-            session.wait_for(f"the {name} tab", lambda: self.named(shows).get_state_set()
-                             .contains(Atspi.StateType.SHOWING))
-
         def box_text(self, words):
             top = self.dialog(words)
             if top is None:
@@ -92,7 +72,7 @@ def pupil(program, folder):
         command, _, argument = line.strip().partition(" ")
         try:
             if command == "connect":
-                s.tab("CONTROL", "CLEAR")
+                s.tab("CONTROL")
                 s.focus_until("READY")
                 s.key("space")
                 s.wait_dialog("Serial port settings")
@@ -116,7 +96,7 @@ def pupil(program, folder):
                 s.press("Jog X +5 mm")
                 reply({})
             elif command == "abort":
-                s.tab("SLICER", "Work area")
+                s.tab("SLICER")
                 s.press("LOAD")
                 s.answer_dialog("hello.tavex", "hello.tavex")
                 s.wait_dialog(session.ERROR)
@@ -287,6 +267,9 @@ def ended_by(signal_number):
             deadline = time.time() + WAIT
             while running(desk_a.perciva) and time.time() < deadline:
                 time.sleep(0.1)
+            if running(desk_a.perciva):
+                raise Failed(f"{a.name}'s perciva still runs {WAIT} s after "
+                             f"{signal.Signals(signal_number).name}")
             left = desk_a.do("left")["tmp"]
             locks = locks_of(line)
         finally:

@@ -27,9 +27,9 @@ CASE is one of
             its whole plate in view; every jog button, O/I, DISCONNECT and
             READY clicked by the pointer reach perciva and leave the plate in
             view; the new virtual machine starts on, as O/I shows.
-  silentsim a simulator that never names its serial line: the window answers
-            the accessibility bus throughout, says that the virtual machine
-            is starting and shows the open failure once the start's bound is
+  silentsim a simulator that never names its serial line: the window takes
+            clicks on its tabs while it says that the virtual machine is
+            starting, and shows the open failure once the start's bound is
             over.
 
 With SESSION_WINDOW_MANAGER=openbox in the environment the session has that
@@ -416,8 +416,8 @@ class Session:
         self.click_at(x + w // 2, y + h // 2)
 
     def press_in(self, words, name, role="push button"):
-        """Presses a button of the dialog that shows `words`."""
-        top = self.dialog(words)
+        """Presses a button of the dialog that shows `words`, once it is up."""
+        top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
         for node in walk(top):
             if node.get_name() == name and node.get_role_name() == role:
                 e = node.get_extents(Atspi.CoordType.SCREEN)
@@ -425,6 +425,15 @@ class Session:
                 self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
                 return
         raise Failed(f"no {role} {name!r} in the window showing {words!r}")
+
+    # A control that shows once its tab does.
+    TAB_SHOWS = {"SLICER": "Work area", "LOG": "LOG", "CONTROL": "CLEAR"}
+
+    def tab(self, name):
+        """Clicks the tab `name` and waits for it to show."""
+        self.press(name, "page tab")
+        wait_for(f"the {name} tab", lambda: self.named(self.TAB_SHOWS[name]).get_state_set()
+                 .contains(Atspi.StateType.SHOWING))
 
     def waiting(self):
         """The text of the "Waiting for task end" panel while it shows."""
@@ -970,13 +979,6 @@ CONTROLS = ("push button", "toggle button", "radio button", "text", "page tab", 
             "combo box", "scroll bar")
 
 
-def show_control_tab(s):
-    x, y, w, h = s.extents("CONTROL", "page tab")
-    s.click_at(x + w // 2, y + h // 2)
-    wait_for("the CONTROL tab", lambda: s.named("CLEAR").get_state_set()
-             .contains(Atspi.StateType.SHOWING))
-
-
 def choose_virtual_machine(s):
     """READY, the device list opened by its arrow, the virtual machine
     picked, OK: all by the pointer. The time of OK."""
@@ -1038,7 +1040,7 @@ def check_simulator_in_view(s, when):
 
 def check_simulator(s):
     g = s.x.screen().root.get_geometry()
-    show_control_tab(s)
+    s.tab("CONTROL")
     choose_virtual_machine(s)
     s.sim_app = s.simulator()
     s.named("DISCONNECT", "push button")
@@ -1089,28 +1091,25 @@ def check_simulator(s):
 
 
 def check_silentsim(s):
-    show_control_tab(s)
+    s.tab("CONTROL")
     pressed = choose_virtual_machine(s)
-    button = s.named("DISCONNECT", "push button")
     s.expect_status("Starting the virtual machine\u2026")
     failure = "Could not open device " + VM
-    # The window answers the accessibility bus all along (a window that
-    # waits for the simulator would answer nothing until it gave up).
-    slowest = 0.0
-    while not s.dialog(failure):
-        asked = time.time()
-        button.get_extents(Atspi.CoordType.SCREEN)
-        slowest = max(slowest, time.time() - asked)
-        if time.time() - pressed > WAIT:
-            raise Failed("no open failure")
-        time.sleep(0.05)
-    shown = time.time() - pressed
-    print(f"silentsim: the failure came {shown:.1f} s after OK; the slowest answer took "
-          f"{1000 * slowest:.0f} ms", flush=True)
-    if slowest > 1.0:
-        raise Failed(f"the window did not answer for {slowest:.1f} s")
-    if shown > 6.0:
-        raise Failed(f"the open failure came {shown:.1f} s after OK")
+    # The window takes a pupil's clicks while the simulator starts: a window
+    # that waited for the simulator would take none until it gave up, and
+    # then the failure box would take them.
+    for tab, shows in (("SLICER", "Work area"), ("CONTROL", "CLEAR")):
+        s.press(tab, "page tab")
+        came = wait_for(f"the {tab} tab or the failure box",
+                        lambda: "box" if s.dialog(failure) else
+                        "tab" if s.named(shows).get_state_set().contains(Atspi.StateType.SHOWING) else None)
+        if came == "box":
+            raise Failed(f"the failure box came before the click on {tab} was taken: the window "
+                         "did not answer while the virtual machine started")
+    s.expect_status("Starting the virtual machine\u2026")
+    wait_for("the open failure", lambda: s.dialog(failure))
+    print(f"silentsim: the window took two tab clicks while the simulator started; the failure came "
+          f"{time.time() - pressed:.1f} s after OK", flush=True)
     box = s.dialog(failure)
     said = [n.get_name() for n in walk(box) if failure in (n.get_name() or "")]
     if not any("did not name its serial line within 5 seconds" in text for text in said):

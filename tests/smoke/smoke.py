@@ -5,13 +5,15 @@ check that the program ends with exit code 0.
 
     smoke.py PROGRAM SCREENSHOT.png     (run under xvfb-run)
 """
-import struct
+import os
 import subprocess
 import sys
 import time
-import zlib
 
 from Xlib import X, display, protocol
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from png import save_png  # noqa: E402
 
 
 def find_window(d, name):
@@ -27,24 +29,6 @@ def find_window(d, name):
             return None
         return None
     return walk(d.screen().root)
-
-
-def save_png(path, width, height, bgrx):
-    rows = b"".join(b"\x00" + bytes(
-        v for i in range(width) for v in (bgrx[(y * width + i) * 4 + 2],
-                                          bgrx[(y * width + i) * 4 + 1],
-                                          bgrx[(y * width + i) * 4]))
-        for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(rows, 6)))
-        out.write(chunk(b"IEND", b""))
 
 
 def main():
