@@ -215,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct OrderCase {
     const char *name;
     FullJob job;
-    std::string refused;
+    std::string refused; // the text refused
+    std::string field;   // the edit it came from, as the window shows it
+    std::string message = {}; // the whole message, where the case shows it
 };
 void PrintTo(const OrderCase &c, std::ostream *os)
 {
@@ -224,6 +226,8 @@ void PrintTo(const OrderCase &c, std::ostream *os)
 
 class ConversionOrder : public ::testing::TestWithParam<OrderCase> {};
 
+// The first refused text in line order is named, with the edit it came from
+// and what is wanted.
 TEST_P(ConversionOrder, FirstRefusedValueInLineOrderIsNamed)
 {
     try {
@@ -231,45 +235,61 @@ TEST_P(ConversionOrder, FirstRefusedValueInLineOrderIsNamed)
         ADD_FAILURE() << "nothing refused";
     } catch (const ConversionError &e) {
         EXPECT_EQ(e.offendingText, GetParam().refused);
-        EXPECT_FALSE(e.field.empty()); // the edit it came from
+        EXPECT_EQ(e.field, GetParam().field);
+        if (!GetParam().message.empty()) {
+            EXPECT_EQ(e.message, GetParam().message);
+        }
     }
 }
+
+const PlateValues kPlateOf0{"0", "0", "0", 0, 0};
+const SlotValues kOnes{"1", "1", "1", "1", "1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionOrder,
     ::testing::Values(
         OrderCase{"plateZBeforeZ",
                   {{"0", "0", "p", 0, 0}, SlotValues{"a", "b", "c", "d", "z"}, std::nullopt, std::nullopt},
-                  "p"},
-        OrderCase{"zBeforeX",
-                  {{"0", "0", "0", 0, 0}, SlotValues{"a", "b", "c", "d", ""}, std::nullopt, std::nullopt},
-                  ""},
-        OrderCase{"xBeforeX2",
-                  {{"0", "0", "0", 0, 0}, SlotValues{"a", "b", "c", "d", "1"}, std::nullopt, std::nullopt},
-                  "a"},
-        OrderCase{"x2BeforeY",
-                  {{"0", "0", "0", 0, 0}, SlotValues{"1", "b", "c", "d", "1"}, std::nullopt, std::nullopt},
-                  "c"},
-        OrderCase{"yBeforeY2",
-                  {{"0", "0", "0", 0, 0}, SlotValues{"1", "b", "1", "d", "1"}, std::nullopt, std::nullopt},
-                  "b"},
+                  "p", "Plate Z (mm)", "Plate Z (mm): \"p\" is not a whole number of millimetres"},
+        OrderCase{"zBeforeX", {kPlateOf0, SlotValues{"a", "b", "c", "d", ""}, std::nullopt, std::nullopt},
+                  "", "Hole 1, Z (mm)", "Hole 1, Z (mm) is empty: a whole number of millimetres is wanted"},
+        OrderCase{"xBeforeX2", {kPlateOf0, SlotValues{"a", "b", "c", "d", "1"}, std::nullopt, std::nullopt},
+                  "a", "Hole 1, X (mm)"},
+        OrderCase{"x2BeforeY", {kPlateOf0, SlotValues{"1", "b", "5a", "d", "1"}, std::nullopt, std::nullopt},
+                  "5a", "Hole 1, X2 (mm)", "Hole 1, X2 (mm): \"5a\" is not a whole number of millimetres"},
+        OrderCase{"yBeforeY2", {kPlateOf0, SlotValues{"1", "b", "1", "d", "1"}, std::nullopt, std::nullopt},
+                  "b", "Hole 1, Y (mm)"},
         OrderCase{"y2",
-                  {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "99999999999", "1"}, std::nullopt,
-                   std::nullopt},
-                  "99999999999"},
+                  {kPlateOf0, SlotValues{"1", "1", "1", "99999999999", "1"}, std::nullopt, std::nullopt},
+                  "99999999999", "Hole 1, Y2 (mm)"},
         OrderCase{"slot1BeforeSlot2",
-                  {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "q", "1"},
-                   SlotValues{"r", "1", "1", "1", "1"}, std::nullopt},
-                  "q"},
-        OrderCase{"circleWithoutDepth",
-                  {{"0", "0", "0", 0, 0}, std::nullopt, std::nullopt,
-                   SlotValues{"1", "1", "1", "1", ""}},
-                  ""},
-        // Origin texts are copied, and checked once the record's numbers are read.
-        OrderCase{"originCheckedAfterTheNumbers",
-                  {{"o", "o", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", "x"},
+                  {kPlateOf0, SlotValues{"1", "1", "1", "q", "1"}, SlotValues{"r", "1", "1", "1", "1"},
                    std::nullopt},
-                  "x"}),
+                  "q", "Hole 1, Y2 (mm)"},
+        OrderCase{"hole2WithoutDepth", {kPlateOf0, std::nullopt, SlotValues{"1", "1", "1", "1", ""}, std::nullopt},
+                  "", "Hole 2, Z (mm)", "Hole 2, Z (mm) is empty: a whole number of millimetres is wanted"},
+        OrderCase{"circleWithoutDepth", {kPlateOf0, std::nullopt, std::nullopt, SlotValues{"1", "1", "1", "1", ""}},
+                  "", "Circle, Z (mm)"},
+        OrderCase{"circleY", {kPlateOf0, std::nullopt, std::nullopt, SlotValues{"1", "y", "1", "1", "1"}},
+                  "y", "Circle, Y (mm)", "Circle, Y (mm): \"y\" is not a whole number of millimetres"},
+        // Origin texts are copied, and checked once the record's numbers are
+        // read: LOAD writes them back into the origin edits, which read them
+        // as whole numbers, so a text they refuse is never saved.
+        OrderCase{"originCheckedAfterTheNumbers",
+                  {{"o", "o", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", "x"}, std::nullopt},
+                  "x", "Hole 2, Z (mm)"},
+        OrderCase{"originX", {{"2147483648", "0", "0", 0, 0}, kOnes, std::nullopt, std::nullopt},
+                  "2147483648", "Origin X (mm)",
+                  "Origin X (mm): \"2147483648\" is not a whole number of millimetres"},
+        OrderCase{"originY", {{"0", "12junk", "0", 0, 0}, std::nullopt, std::nullopt, kOnes},
+                  "12junk", "Origin Y (mm)", "Origin Y (mm): \"12junk\" is not a whole number of millimetres"},
+        // Nor, so, a marker.
+        OrderCase{"originThatReadsAsTheCircleSeparator",
+                  {{"+++", "0", "0", 0, 0}, SlotValues{"0", "0", "0", "0", "0"}, std::nullopt, std::nullopt},
+                  "+++", "Origin X (mm)", "Origin X (mm): \"+++\" is not a whole number of millimetres"},
+        OrderCase{"originThatReadsAsTheEndMarker",
+                  {{"0", "...", "0", 0, 0}, std::nullopt, std::nullopt, SlotValues{"0", "0", "0", "0", "0"}},
+                  "...", "Origin Y (mm)", "Origin Y (mm): \"...\" is not a whole number of millimetres"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Reading --------------------------------------------------------------------
@@ -472,55 +492,6 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"circleHeight",
                  concat({zeros(13), {"---"}, zeros(13), {"+++"}, zeros(11), {"--1"}}), 20,
                  "--1"}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// A refused text names the edit it came from as the window shows it ---------
-
-struct NamedCase {
-    const char *name;
-    FullJob job;
-    std::string message;
-};
-void PrintTo(const NamedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class RefusedTextNamesItsEdit : public ::testing::TestWithParam<NamedCase> {};
-
-TEST_P(RefusedTextNamesItsEdit, AndWhatIsWanted)
-{
-    EXPECT_EQ(errorOf<ConversionError>([] { fullJobLines(GetParam().job); }), GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedTextNamesItsEdit,
-    ::testing::Values(
-        NamedCase{"plateZ", {{"0", "0", "p", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}, std::nullopt, std::nullopt},
-                  "Plate Z (mm): \"p\" is not a whole number of millimetres"},
-        NamedCase{"holeX2", {{"0", "0", "0", 0, 0}, SlotValues{"1", "1", "5a", "1", "1"}, std::nullopt, std::nullopt},
-                  "Hole 1, X2 (mm): \"5a\" is not a whole number of millimetres"},
-        NamedCase{"hole2ZEmpty",
-                  {{"0", "0", "0", 0, 0}, std::nullopt, SlotValues{"1", "1", "1", "1", ""}, std::nullopt},
-                  "Hole 2, Z (mm) is empty: a whole number of millimetres is wanted"},
-        NamedCase{"circleY", {{"0", "0", "0", 0, 0}, std::nullopt, std::nullopt,
-                              SlotValues{"1", "y", "1", "1", "1"}},
-                  "Circle, Y (mm): \"y\" is not a whole number of millimetres"},
-        // LOAD writes the origin texts back into the origin edits, which read
-        // them as whole numbers: a text they refuse is never saved.
-        NamedCase{"originX", {{"2147483648", "0", "0", 0, 0}, SlotValues{"1", "1", "1", "1", "1"}, std::nullopt, std::nullopt},
-                  "Origin X (mm): \"2147483648\" is not a whole number of millimetres"},
-        NamedCase{"originY", {{"0", "12junk", "0", 0, 0}, std::nullopt, std::nullopt,
-                              SlotValues{"1", "1", "1", "1", "1"}},
-                  "Origin Y (mm): \"12junk\" is not a whole number of millimetres"},
-        // Nor, so, a marker.
-        NamedCase{"originThatReadsAsTheCircleSeparator",
-                  {{"+++", "0", "0", 0, 0}, SlotValues{"0", "0", "0", "0", "0"}, std::nullopt, std::nullopt},
-                  "Origin X (mm): \"+++\" is not a whole number of millimetres"},
-        NamedCase{"originThatReadsAsTheEndMarker",
-                  {{"0", "...", "0", 0, 0}, std::nullopt, std::nullopt,
-                   SlotValues{"0", "0", "0", "0", "0"}},
-                  "Origin Y (mm): \"...\" is not a whole number of millimetres"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A job that runs past the work area ----------------------------------------

@@ -76,8 +76,8 @@ private slots:
     void jogAtALimitStillWaits();
     void nothingSentSaysWhy_data();
     void nothingSentSaysWhy();
-    void keyboardDoesNotReachTheCoveredPad();
-    void startWaitsWithTheKeyboardOnStopWaiting();
+    void keyboardWaitsOnStopWaiting_data();
+    void keyboardWaitsOnStopWaiting();
     void jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre();
     void connectDisconnectAndClearWipeTheTrace();
     void positionEditsChangeOnlyOnJog();
@@ -272,51 +272,49 @@ void ControlPanelTest::nothingSentSaysWhy()
     QCOMPARE(pty.received(), wire + "x,5,");
 }
 
-// A keyboard user jogs with Space on the focused arrow; once the waiting
-// panel covers the pad, the next Space presses "Stop waiting", not the arrow.
-void ControlPanelTest::keyboardDoesNotReachTheCoveredPad()
+// A keyboard user presses an arrow or START with Space. The waiting panel
+// then covers the pad and START greys itself: the keyboard goes to "Stop
+// waiting", so the next Space stops waiting rather than pressing the button
+// under the panel, and keys typed meanwhile go to no position edit.
+void ControlPanelTest::keyboardWaitsOnStopWaiting_data()
 {
-    Connected p;
-    p.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&p.form));
-    p.f.Button7->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), p.f.Button7);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTRY_COMPARE(p.pty.received(), QByteArray("y,5,"));
-    QVERIFY(p.f.Panel2->isVisible());
-    QCOMPARE(QApplication::focusWidget(), p.f.stopwaiting);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(!p.f.Panel2->isVisible());
-    QVERIFY(p.f.Button9->isEnabled());
-    QCOMPARE(p.f.yhere, 5);
-    click(p.f.Button2); // a later command shows nothing else went out before it
-    QTRY_COMPARE(p.pty.received(), QByteArray("y,5,z,5,"));
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("yAfter");
+    QTest::newRow("an arrow") << QStringLiteral("Button7") << QByteArray("y,5,") << 5;
+    QTest::newRow("START") << QStringLiteral("Button9") << QByteArray("t1,") << 0;
 }
 
-// START greys itself while the machine works: the keyboard that pressed it
-// goes to "Stop waiting", not on to the next control (a position edit, which
-// would take the keys typed while waiting).
-void ControlPanelTest::startWaitsWithTheKeyboardOnStopWaiting()
+void ControlPanelTest::keyboardWaitsOnStopWaiting()
 {
+    QFETCH(QString, button);
+    QFETCH(QByteArray, sent);
+    QFETCH(int, yAfter);
     Connected p;
     p.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
-    p.f.Button9->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), p.f.Button9);
+    auto *pressed = p.f.findChild<QWidget *>(button);
+    QVERIFY(pressed);
+    pressed->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTRY_COMPARE(p.pty.received(), QByteArray("t1,"));
+    // The keys go to the window, as a keyboard's do: to whatever has the focus.
+    QWindow *keyboard = p.form.windowHandle();
+    QTest::keyClick(keyboard, Qt::Key_Space);
+    QTRY_COMPARE(p.pty.received(), sent);
     QVERIFY(p.f.Panel2->isVisible());
     QVERIFY(!p.f.Button9->isEnabled());
     QCOMPARE(QApplication::focusWidget(), p.f.stopwaiting);
 
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
-    QCOMPARE(p.f.positiononx->text(), QStringLiteral("positiononx"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const QString x = p.f.positiononx->text();
+    QTest::keyClick(keyboard, Qt::Key_8);
+    QCOMPARE(p.f.positiononx->text(), x);
+    QTest::keyClick(keyboard, Qt::Key_Space);
     QVERIFY(!p.f.Panel2->isVisible());
     QVERIFY(p.f.Button9->isEnabled());
+    QCOMPARE(p.f.yhere, yAfter);
+    click(p.f.Button2); // a later command shows nothing else went out before it
+    QTRY_COMPARE(p.pty.received(), sent + "z,5,");
 }
 
 void ControlPanelTest::jogTraceDrawsEachMoveAtTwoPixelsPerMillimetre()

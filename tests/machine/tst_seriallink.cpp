@@ -23,6 +23,8 @@
 
 #include <QSerialPort>
 
+#include <cerrno>
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
@@ -306,10 +308,14 @@ void SerialLinkTest::busyDeviceSaysWhoHoldsIt_data()
 {
     QTest::addColumn<QString>("holder");
     QTest::addColumn<QString>("secondLine");
+    // The holder is this test, as whoever runs it.
+    const passwd *user = ::getpwuid(::geteuid());
+    QVERIFY(user);
     const QString named = QStringLiteral("Another program has the device open: tst_seriallink (process %1) of "
-                                         "the user \"root\". Close tst_seriallink there, or choose another "
+                                         "the user \"%2\". Close tst_seriallink there, or choose another "
                                          "device.")
-                              .arg(QCoreApplication::applicationPid());
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QString::fromLocal8Bit(user->pw_name));
     QTest::newRow("another perciva") << "perciva" << named;
     QTest::newRow("lock file and exclusive access") << "lock file" << named;
     QTest::newRow("exclusive access only")
@@ -320,8 +326,6 @@ void SerialLinkTest::busyDeviceSaysWhoHoldsIt_data()
 
 void SerialLinkTest::busyDeviceSaysWhoHoldsIt()
 {
-    if (!OrdinaryUser::runsAsRoot())
-        QSKIP("the holder acts as root, the second program as an ordinary user");
     QFETCH(QString, holder);
     QFETCH(QString, secondLine);
     Pty pty;
@@ -367,22 +371,28 @@ void SerialLinkTest::busyDeviceSaysWhoHoldsIt()
 // stop an ordinary user from connecting, and stays as it was.
 void SerialLinkTest::staleLockFileOfAnotherUserDoesNotStopAConnection()
 {
+    // The file is given to another user, which only root may do.
+    if (!OrdinaryUser::runsAsRoot())
+        QSKIP("giving the lock file to another user needs root");
     const QString folder = QStringLiteral("/run/lock");
     Pty pty;
     QVERIFY(::chmod(QFile::encodeName(pty.path).constData(), 0666) == 0);
+    // The process id of a program that has ended.
     QProcess ended;
     ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted());
+    const qint64 gone = ended.processId();
     QVERIFY(ended.waitForFinished());
-    const qint64 gone = ended.processId() > 0 ? ended.processId() : 999999;
+    QVERIFY(::kill(pid_t(gone), 0) != 0 && errno == ESRCH);
     QString name = pty.path.mid(5);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     QFile lock(folder + QStringLiteral("/LCK..") + name);
-    if (!lock.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        QSKIP("writing into the lock folder needs root");
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const auto removeLock = qScopeGuard([&] { lock.remove(); });
     lock.write(QByteArray::number(gone).rightJustified(10, ' ') + "\n");
     lock.close();
     const QByteArray lockPath = QFile::encodeName(lock.fileName());
+    // Neither root nor the ordinary user the test connects as (nobody).
     QVERIFY(::chown(lockPath.constData(), 1000, 1000) == 0);
     const auto before = QFile(lock.fileName()).size();
 
