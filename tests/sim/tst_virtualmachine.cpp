@@ -146,17 +146,18 @@ QString status(Program &p)
     return p.f.statusLine()->text();
 }
 
-// A simulator on the PATH that starts and never names its serial line.
+// A simulator on the PATH that is a shell script: by default one that
+// starts and never names its serial line.
 struct SilentSimulatorOnThePath {
     QTemporaryDir bin;
     QByteArray oldPath = qgetenv("PATH");
 
-    SilentSimulatorOnThePath()
+    explicit SilentSimulatorOnThePath(const QByteArray &body = "exec sleep 600")
     {
         QFile script(bin.filePath(QStringLiteral("perciva-machine-sim")));
         if (!script.open(QIODevice::WriteOnly))
             qFatal("cannot write the silent simulator");
-        script.write("#!/bin/sh\nexec sleep 600\n");
+        script.write("#!/bin/sh\n" + body + "\n");
         script.close();
         script.setPermissions(script.permissions() | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + oldPath);
@@ -185,7 +186,9 @@ private slots:
     void exitEndsIt();
     void killedMidJobIsALostLine();
     void missingSimulatorIsAnOpenFailure();
+    void silentSimulatorFailsWithoutBlocking_data();
     void silentSimulatorFailsWithoutBlocking();
+    void onOffPressedWhileItStarts();
     void disconnectWhileItStarts();
     void exitWhileItStarts();
     void aDeviceChosenWhileItStarts();
@@ -376,12 +379,27 @@ void VirtualMachineTest::missingSimulatorIsAnOpenFailure()
     QCOMPARE(p.dialogs.errors.size(), 1);
 }
 
-// A simulator that never names its line: READY returns at once, the window
-// goes on answering, and the open failure comes once the start's bound is
-// over, the simulator ended.
+// A simulator that never names its line (or names none, or ends first):
+// READY returns at once, the window goes on answering, and the open failure
+// says why, the simulator ended.
+void VirtualMachineTest::silentSimulatorFailsWithoutBlocking_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("silent") << QByteArray("exec sleep 600")
+                            << QStringLiteral("did not name its serial line within 5 seconds.");
+    QTest::newRow("names no line") << QByteArray("echo hello; exec sleep 600")
+                                   << QStringLiteral("named no serial line: it said \"hello\".");
+    QTest::newRow("ends first") << QByteArray("exit 3")
+                                << QStringLiteral("ended (status 3) before it opened its serial line; what it "
+                                                  "said is on perciva's standard error.");
+}
+
 void VirtualMachineTest::silentSimulatorFailsWithoutBlocking()
 {
-    SilentSimulatorOnThePath silent;
+    QFETCH(QByteArray, script);
+    QFETCH(QString, why);
+    SilentSimulatorOnThePath silent(script);
     Program p;
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
     connectTo(p, kVirtualMachineDevice);
@@ -398,8 +416,8 @@ void VirtualMachineTest::silentSimulatorFailsWithoutBlocking()
     QTRY_COMPARE_WITH_TIMEOUT(p.dialogs.errors.size(), 1, 20000);
     QCOMPARE(p.dialogs.errors[0],
              QStringLiteral("Could not open device Virtual machine (simulator window)\n"
-                            "The machine simulator %1 did not name its serial line within 5 seconds.")
-                 .arg(silent.program()));
+                            "The machine simulator %1 %2")
+                 .arg(silent.program(), why));
     QVERIFY(!p.f.LazCom->Active());
     QVERIFY(!busyPointer());
     QTRY_COMPARE(childrenOf(::getpid()), QList<pid_t>());
@@ -425,7 +443,8 @@ void VirtualMachineTest::disconnectWhileItStarts()
     QCOMPARE(childrenOf(::getpid()), QList<pid_t>());
     QTRY_COMPARE(status(p), QStringLiteral("Not connected: the virtual machine was stopped before it started"));
     QVERIFY(!busyPointer());
-    QTest::qWait(200);
+    // Given up, not failed: nothing is left to fail later.
+    QVERIFY(!p.f.LazCom->Starting());
     QCOMPARE(p.dialogs.errors, QStringList());
 }
 
@@ -469,13 +488,17 @@ void VirtualMachineTest::aDeviceChosenWhileItStarts()
 }
 
 // After DISCONNECT, READY with a new virtual machine: it starts on when O/I
-// shows pressed, its tool where the next jog starts from.
+// shows pressed, its tool where the next jog starts from (READY starts the
+// tracked position afresh; the position boxes still show the last jog), as
+// it is told on its command line (nothing is sent on the line for it).
 void VirtualMachineTest::aNewOneStartsAsThePanelShows()
 {
     SimulatorOnThePath path;
     Program p;
     connectToTheVirtualMachine(p);
     QVERIFY(p.f.LazCom->Active());
+    click(p.f.Button4); // X +5, answered by the simulator
+    QTRY_VERIFY_WITH_TIMEOUT(!p.f.Panel2->isVisible(), 20000);
     click(p.f.ToggleBox2); // O/I on
     QCOMPARE(p.f.ONOFF->text(), QStringLiteral("True"));
     QImage window;
@@ -487,13 +510,40 @@ void VirtualMachineTest::aNewOneStartsAsThePanelShows()
     QTRY_VERIFY_WITH_TIMEOUT(started(p), 20000);
     QVERIFY(p.f.LazCom->Active());
     QCOMPARE(p.f.ONOFF->text(), QStringLiteral("True"));
+    QCOMPARE(p.f.positiononx->text(), QStringLiteral("5"));
     QCOMPARE(status(p), QStringLiteral("Virtual machine ready: on, tool at X 0, Y 0, Z 40 mm"));
+    const Child sim = simulatorOf(::getpid());
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(sim.pid));
+    QVERIFY(commandLine.open(QIODevice::ReadOnly));
+    const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+    QVERIFY2(arguments.contains("--on"), arguments.join(' ').constData());
+    const qsizetype at = arguments.indexOf("--at");
+    QVERIFY2(at > 0 && arguments.value(at + 1) == "0,0,40", arguments.join(' ').constData());
     QTRY_VERIFY_WITH_TIMEOUT(window.load(path.screenshot), 20000);
     QVERIFY(showsOn(window));
     // O/I released: the machine goes off, as the box says.
     click(p.f.ToggleBox2);
     QCOMPARE(p.f.ONOFF->text(), QStringLiteral("False"));
     QTRY_VERIFY_WITH_TIMEOUT(window.load(path.screenshot) && !showsOn(window), 20000);
+    QCOMPARE(p.dialogs.errors, QStringList());
+}
+
+// O/I pressed while the simulator starts goes nowhere (the line is not open
+// yet): the simulator starts as O/I showed when READY was pressed, and the
+// status line says how to send what O/I shows now.
+void VirtualMachineTest::onOffPressedWhileItStarts()
+{
+    SimulatorOnThePath path;
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, kVirtualMachineDevice);
+    QVERIFY(p.f.LazCom->Starting());
+    click(p.f.ToggleBox2); // O/I on, before the line is open
+    QCOMPARE(p.f.ONOFF->text(), QStringLiteral("True"));
+    QTRY_VERIFY_WITH_TIMEOUT(started(p), 20000);
+    QVERIFY(p.f.LazCom->Active());
+    QCOMPARE(status(p), QStringLiteral("Virtual machine ready: off, tool at X 0, Y 0, Z 40 mm; O/I was pressed "
+                                       "while it started: press O/I twice to send what it shows"));
     QCOMPARE(p.dialogs.errors, QStringList());
 }
 
