@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "hostile.h"
 #include "jobio.h"
+#include "machinefixture.h"
 #include "ordinaryuser.h"
 
 #include <QDir>
@@ -39,15 +40,6 @@ void load(Program &p, const QString &path)
 {
     p.dialogs.fileAnswers.push_back(path);
     QTest::mouseClick(p.f.SpeedButton3, Qt::LeftButton);
-}
-
-// EXECUTE, sending the file also when it is no job.
-void execute(Program &p, const QString &path)
-{
-    p.dialogs.fileAnswers.push_back(path);
-    p.dialogs.questionAnswers = {true};
-    QTest::mouseClick(p.f.ToggleBox1, Qt::LeftButton);
-    p.dialogs.questionAnswers.clear();
 }
 
 void save(Program &p, const QString &folder, const QString &name)
@@ -449,7 +441,9 @@ void HostileTest::saveOverAFileTheUserMayWrite()
     if (sizeLimit == 0) {
         QCOMPARE(p.dialogs.errors, QStringList());
         QCOMPARE(readBytes(path), jobFile(kJob));
+        QCOMPARE(statusHeard(p.f), "Saved " + path + " (replaced the file that was there)");
     } else {
+        QCOMPARE(statusHeard(p.f), "SAVE failed part way: \"" + path + "\" may now be incomplete");
         QCOMPARE(p.dialogs.errors.size(), 1);
         QVERIFY2(matches(QStringLiteral("Unable to write file \"%1\": .+ \\(its folder may not be written to, "
                                         "so the file was rewritten in place and may now be incomplete\\)"),

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QCoreApplication>
 #include <QTest>
+#include <optional>
 
 namespace perciva::testing {
 
@@ -40,6 +41,18 @@ inline void connectTo(Program &p, const QString &device)
 {
     p.dialogs.portAnswers.push_back(settingsFor(device));
     click(p.f.Button8);
+}
+
+// EXECUTE on the SLICER tab, `path` chosen in the Open dialog (nothing: the
+// dialog cancelled); a file that is no job is sent all the same ("Send it"),
+// or not (`sendAnyway` false).
+inline void execute(Program &p, const std::optional<QString> &path, bool sendAnyway = true)
+{
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    p.dialogs.fileAnswers.push_back(path);
+    p.dialogs.questionAnswers = {sendAnyway};
+    click(p.f.ToggleBox1);
+    p.dialogs.questionAnswers.clear();
 }
 
 // EXIT on the SLICER tab, pressed from inside the event loop as a person

@@ -29,17 +29,6 @@ struct JobFiles {
     }
 };
 
-// EXECUTE on the SLICER tab, choosing `path` in the open dialog; a file
-// that is no job is sent all the same ("Send it"), or not (`sendAnyway`).
-void execute(Program &p, const std::optional<QString> &path, bool sendAnyway = true)
-{
-    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-    p.dialogs.fileAnswers.push_back(path);
-    p.dialogs.questionAnswers = {sendAnyway};
-    click(p.f.ToggleBox1);
-    p.dialogs.questionAnswers.clear();
-}
-
 // Back on the CONTROL tab, Z up: its "z,5," shows that nothing else was sent
 // before it.
 void markEnd(Connected &p)

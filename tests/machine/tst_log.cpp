@@ -210,10 +210,7 @@ void LogTest::executeOfAJobLargerThanTheLogKeepsItsEnd()
                 (void)::read(p.pty.master(), buffer, sizeof buffer);
         }
     });
-    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-    p.dialogs.fileAnswers.push_back(path);
-    p.dialogs.questionAnswers = {true}; // it is no job: send it all the same
-    click(p.f.ToggleBox1);
+    execute(p, path); // it is no job: sent all the same
     stop = true;
     machine.join();
     QCOMPARE(p.dialogs.errors, QStringList());

@@ -59,16 +59,6 @@ struct Job {
     }
 };
 
-// EXECUTE, sending the file also when it is no job.
-void execute(Program &p, const QString &path)
-{
-    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-    p.dialogs.fileAnswers.push_back(path);
-    p.dialogs.questionAnswers = {true};
-    click(p.f.ToggleBox1);
-    p.dialogs.questionAnswers.clear();
-}
-
 // The machine reads what comes, on a thread of its own, while the program is
 // busy sending; `atByte` bytes in, it does `then` once.
 class Machine {

@@ -329,10 +329,7 @@ void VirtualMachineTest::killedMidJobIsALostLine()
         ::kill(sim.pid, SIGKILL);
     });
     const auto join = qScopeGuard([&] { killer.join(); });
-    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
-    p.dialogs.fileAnswers.push_back(job);
-    p.dialogs.questionAnswers = {true}; // sent also if it is no job
-    click(p.f.ToggleBox1);
+    execute(p, job); // sent also if it is no job
 
     QTRY_COMPARE(p.dialogs.errors.size(), 1);
     QVERIFY2(p.dialogs.errors[0].startsWith(QStringLiteral("The connection to the virtual machine (%1) was lost")
