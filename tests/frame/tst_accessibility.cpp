@@ -308,36 +308,29 @@ void AccessibilityTest::markersAreToldInWords()
     Program p;
     TFrame2 &f = p.f;
     showSlicer(p);
-    auto description = [](QWidget *w) {
-        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
-    };
-    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 270 x 150 mm at 0, 0 on the plate"));
-    QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: not on the plate"));
-    QCOMPARE(description(f.Shape3), QStringLiteral("Circle: not on the plate"));
+    QCOMPARE(described(f.Shape1), QStringLiteral("Work area: 270 x 150 mm at 0, 0 on the plate"));
+    QCOMPARE(described(f.trou1), QStringLiteral("Hole 1: not on the plate"));
+    QCOMPARE(described(f.Shape3), QStringLiteral("Circle: not on the plate"));
 
     QTest::mouseClick(f.new_, Qt::LeftButton);
     const QList<std::pair<QLineEdit *, const char *>> typed{
         {f.xtrou, "10"}, {f.ytrou, "10"}, {f.xtroufin, "40"}, {f.ytroufin, "25"}, {f.ztrou, "3"}};
-    for (auto [edit, text] : typed) {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-    }
-    const QString before = description(f.trou1);
+    for (auto [edit, text] : typed)
+        typeInto(edit, QString::fromLatin1(text));
+    const QString before = described(f.trou1);
     QTest::mouseClick(f.ok, Qt::LeftButton);
-    QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: 40 x 25 mm at 10, 10, depth 3"));
-    QVERIFY(before != description(f.trou1));
+    QCOMPARE(described(f.trou1), QStringLiteral("Hole 1: 40 x 25 mm at 10, 10, depth 3"));
+    QVERIFY(before != described(f.trou1));
 
     // "center" moves the work area; the hole keeps its place in it.
     QTest::mouseClick(f.center, Qt::LeftButton);
-    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate. "
+    QCOMPARE(described(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate. "
                                                    "Hole 1: 40 x 25 mm at 10, 10, depth 3"));
-    QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: 40 x 25 mm at 10, 10, depth 3"));
+    QCOMPARE(described(f.trou1), QStringLiteral("Hole 1: 40 x 25 mm at 10, 10, depth 3"));
 
     QTest::mouseClick(f.del, Qt::LeftButton);
-    QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: not on the plate"));
-    QCOMPARE(description(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate"));
+    QCOMPARE(described(f.trou1), QStringLiteral("Hole 1: not on the plate"));
+    QCOMPARE(described(f.Shape1), QStringLiteral("Work area: 135 x 75 mm at 67, 37 on the plate"));
 }
 
 // NEW after DEL opens the row with its values at 0 and shows the slot's old
@@ -348,33 +341,26 @@ void AccessibilityTest::aMarkerShownAgainByNewIsTold()
     Program p;
     TFrame2 &f = p.f;
     showSlicer(p);
-    auto description = [](QWidget *w) {
-        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
-    };
     QTest::mouseClick(f.new_, Qt::LeftButton);
     const QList<std::pair<QLineEdit *, const char *>> typed{
         {f.xtrou, "10"}, {f.ytrou, "10"}, {f.xtroufin, "40"}, {f.ytroufin, "25"}, {f.ztrou, "3"}};
-    for (auto [edit, text] : typed) {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-    }
+    for (auto [edit, text] : typed)
+        typeInto(edit, QString::fromLatin1(text));
     QTest::mouseClick(f.ok, Qt::LeftButton);
     const QString drawn = QStringLiteral("Hole 1: 40 x 25 mm at 10, 10, depth 3");
-    QCOMPARE(description(f.trou1), drawn);
+    QCOMPARE(described(f.trou1), drawn);
 
     QTest::mouseClick(f.del, Qt::LeftButton);
-    QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: not on the plate"));
+    QCOMPARE(described(f.trou1), QStringLiteral("Hole 1: not on the plate"));
     QTest::mouseClick(f.new_, Qt::LeftButton);
     QCOMPARE(f.xtrou->text(), QStringLiteral("0"));
     QVERIFY(f.trou1->isVisible());
-    QCOMPARE(description(f.trou1), drawn);
-    QCOMPARE(description(f.Shape1),
+    QCOMPARE(described(f.trou1), drawn);
+    QCOMPARE(described(f.Shape1),
              QStringLiteral("Work area: 270 x 150 mm at 0, 0 on the plate. ") + drawn);
 
     QTest::mouseClick(f.ok, Qt::LeftButton);
-    QCOMPARE(description(f.trou1), QStringLiteral("Hole 1: 0 x 0 mm at 0, 0, depth 0"));
+    QCOMPARE(described(f.trou1), QStringLiteral("Hole 1: 0 x 0 mm at 0, 0, depth 0"));
 }
 
 // While "Waiting for task end" covers the pad, Tab never lands on a button

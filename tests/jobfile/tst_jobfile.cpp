@@ -427,6 +427,9 @@ void JobFileTest::saveSaysWhatItDid()
     const QString job = dir.filePath("job.tavex");
     save(p, dir.path(), QStringLiteral("job"));
     QCOMPARE(statusHeard(f), "Saved " + job);
+    // The folder dialog shows the job files already there, so that the names
+    // taken can be seen.
+    QCOMPARE(p.dialogs.folderFilters.constLast(), QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex"));
     save(p, dir.path(), QStringLiteral("job"));
     QCOMPARE(statusHeard(f), "Saved " + job + " (replaced the file that was there)");
 
@@ -547,6 +550,17 @@ void JobFileTest::loadSaysWhatItDid()
     QVERIFY(writeBytes(path, lf(lines)));
     load(p, path);
     QCOMPARE(statusHeard(f), "LOAD stopped: line 9 of " + path + ": \"x\" is not a whole number");
+
+    const QString job = dir.filePath("job.tavex");
+    QVERIFY(writeBytes(job, lf(kWorkedExample)));
+    load(p, job);
+    QCOMPARE(statusHeard(f), "Loaded " + job);
+    // A job cut short, without the end marker: its text goes to the loaded
+    // lines.
+    const QString cut = dir.filePath("cut.tavex");
+    QVERIFY(writeBytes(cut, lf(kWorkedExample.mid(0, 20))));
+    load(p, cut);
+    QCOMPARE(statusHeard(f), "Loaded " + cut + ": not a whole job file, its text is in the loaded lines");
 }
 
 void JobFileTest::refusedValueStopsSaveBeforeAnyDialog_data()

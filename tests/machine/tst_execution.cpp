@@ -310,9 +310,9 @@ void ExecutionTest::executeAsksOnceBeforeSendingAFileThatIsNoJob()
     QCOMPARE(statusHeard(p.f), "Nothing sent: " + text + " is not a job file");
     QCOMPARE(logText(p), QString());
 
-    // A job with one computed line changed: its line is named.
+    // A job with one computed line changed (the return corner X, which is
+    // the number of the X copied on line 6): its line is named.
     QByteArray job = workedExample();
-    job.replace("\n80\n", "\n81\n"); // line 9, the far corner X
     const QString changed = files.write(job.replace("\n30\n40\n0\n---", "\n31\n40\n0\n---"));
     ::execute(p, changed, false);
     QCOMPARE(p.dialogs.questions.size(), 2);

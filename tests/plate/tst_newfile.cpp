@@ -196,6 +196,7 @@ void NewFileTest::logoWithoutABrowserSaysWhereTheGuideLies()
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");
     const QByteArray browser = qgetenv("BROWSER");
+    const QByteArray defaultBrowser = qgetenv("DEFAULT_BROWSER");
     qputenv("PATH", QFile::encodeName(empty.path()));
     qunsetenv("BROWSER");
     qunsetenv("DEFAULT_BROWSER");
@@ -203,6 +204,8 @@ void NewFileTest::logoWithoutABrowserSaysWhereTheGuideLies()
         qputenv("PATH", path);
         if (!browser.isEmpty())
             qputenv("BROWSER", browser);
+        if (!defaultBrowser.isEmpty())
+            qputenv("DEFAULT_BROWSER", defaultBrowser);
     });
     Program p;
     showSlicer(p);

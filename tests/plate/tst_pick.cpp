@@ -859,7 +859,7 @@ void PickTest::keysPickWithoutThePointer()
     QCursor::setPos(p.form.mapToGlobal(QPoint(-50, -50)));
     p.dialogs.inputAnswers.push_back(QStringLiteral("4"));
     QWidget *focusInWait = nullptr;
-    QString heardAtStart, heardAfterKeys, heardAtTheEdge, described;
+    QString heardAtStart, heardAfterKeys, heardAtTheEdge, toldAfterKeys;
     QStringList inFirstWait;
     QRect crossInFirstWait;
     PickScript script(p);
@@ -874,7 +874,7 @@ void PickTest::keysPickWithoutThePointer()
         .then([] {})
         .then([&] {
             heardAfterKeys = statusText(p);
-            described = QAccessible::queryAccessibleInterface(f.Shape1)->text(QAccessible::Description);
+            toldAfterKeys = described(f.Shape1);
             inFirstWait = texts(target);
             crossInFirstWait = crossHair(p) ? crossHair(p)->geometry() : QRect();
             keyOnFocus(p, press);
@@ -895,7 +895,7 @@ void PickTest::keysPickWithoutThePointer()
     QCOMPARE(focusInWait, static_cast<QWidget *>(f.Shape1));
     QCOMPARE(heardAtStart, QStringLiteral("Pick point 0, 0 mm"));
     QCOMPARE(heardAfterKeys, QStringLiteral("Pick point 3, 21 mm"));
-    QCOMPARE(described, QStringLiteral("Pick point 3, 21 mm"));
+    QCOMPARE(toldAfterKeys, QStringLiteral("Pick point 3, 21 mm"));
     QCOMPARE(inFirstWait.mid(0, 2), (QStringList{"3", "21"}));
     const QPoint crossCentre = f.Shape1->pos() + QPoint(6, 42);
     QCOMPARE(crossInFirstWait.center(), crossCentre);
@@ -1001,8 +1001,7 @@ void PickTest::statusFollowsWhicheverLeads()
         .then([] {})
         .then([&] {
             byPointer = statusText(p);
-            describedByPointer =
-                QAccessible::queryAccessibleInterface(f.Shape1)->text(QAccessible::Description);
+            describedByPointer = described(f.Shape1);
         })
         .pressAt(50, 60);
 
@@ -1013,9 +1012,8 @@ void PickTest::statusFollowsWhicheverLeads()
     QCOMPARE(byPointer, QStringLiteral("Pick point 50, 60 mm"));
     QCOMPARE(describedByPointer, QStringLiteral("Pick point 50, 60 mm"));
     QVERIFY2(!statusText(p).startsWith(QStringLiteral("Pick point")), qPrintable(statusText(p)));
-    const QString described =
-        QAccessible::queryAccessibleInterface(f.Shape1)->text(QAccessible::Description);
-    QVERIFY2(!described.contains(QStringLiteral("Pick point")), qPrintable(described));
+    const QString told = described(f.Shape1);
+    QVERIFY2(!told.contains(QStringLiteral("Pick point")), qPrintable(told));
     QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "20", "20", "1"}));
 }
 
@@ -1042,11 +1040,12 @@ void PickTest::keysReachThePickAroundANestedOne()
             heardAfterInner = statusText(p);
             keysOnFocus(p, {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Space, {}},
                             {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Space, {}}});
-            // Where the keys went elsewhere, the mouse ends the outer pick.
-            QTimer::singleShot(3000, &p.form, [&] {
-                for (int i = 0; i < 2 && inputs < 2; ++i)
+            // Where the keys went elsewhere, the mouse ends the outer pick,
+            // so that the test fails on what it reads rather than waiting.
+            if (focusAfterInner != f.Shape1) {
+                for (int i = 0; i < 2; ++i)
                     QTest::mouseClick(f.Shape1, Qt::LeftButton);
-            });
+            }
         });
     };
     PickScript script(p);

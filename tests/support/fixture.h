@@ -125,6 +125,12 @@ inline QStringList rowEditsRead(const TFrame2 &f)
     return read;
 }
 
+// What a screen reader reads as the control's description.
+inline QString described(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
 // The status line as a screen reader reads it: the name of the status bar.
 inline QString statusHeard(const TFrameBase &f)
 {
