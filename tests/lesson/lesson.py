@@ -38,6 +38,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from png import save_png  # noqa: E402
 from session import (Atspi, Failed, Session, X, choose_virtual_machine, expect_reading,  # noqa: E402
+                     pick_virtual_machine, press_ok_in_port_settings,
                      start_window_manager, walk, wait_for, xtest)
 
 # The pictures the lesson takes (the full edition; "reduced" is the Windows
@@ -402,18 +403,9 @@ def connect(s):
     s.expect_texts({"Position X (mm)": "positiononx", "Position Y (mm)": "positionony",
                     "Position Z (mm)": "positiononz", "On or off": "ONOFF"})
     step("READY: the port settings, the virtual machine chosen, OK")
-    s.press("READY")
-    s.wait_dialog("Serial port settings")
-    x, y, w, h = s.extents("/dev/ttyUSB0", "combo box")
-    s.click_at(x + w - 8, y + h // 2)  # the list's arrow
-    vm = "Virtual machine (simulator window)"
-    wait_for("the device list open", lambda: s.named(vm, "list item").get_state_set()
-             .contains(Atspi.StateType.SHOWING))
-    s.press_in("Serial port settings", vm, "list item")
-    s.expect_text("Device", vm)
+    pick_virtual_machine(s)
     s.shoot_dialog("portsettings", "Serial port settings")
-    s.press_in("Serial port settings", "OK")
-    wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+    press_ok_in_port_settings(s)
     s.find_simulator()
     s.named("DISCONNECT", "push button")
 
@@ -483,12 +475,14 @@ def ready_while_connected(s):
     GUIDE.says("The connect button reads READY while the machine is connected. That is so after"
                " CLEAR: the line stays open.")
     s.named("READY", "push button")
+    # A number typed into a position box while connected moves nothing.
+    shown = s.text_of("Position X (mm)")
+    s.keys_at_end("Position X (mm)", "7")
+    s.expect_text("Position X (mm)", shown + "7")
     s.press("Jog Z +5 mm")
     s.simulator_says("Tool at X 0 mm, Y 0 mm, Z 45 mm")
     s.press("Jog Z -5 mm")
     s.simulator_says("Tool at X 0 mm, Y 0 mm, Z 40 mm")
-    GUIDE.says("To disconnect, press READY, Cancel (perciva connects again to the same device) and"
-               " then DISCONNECT.")
 
 
 def position_boxes(s):
@@ -511,7 +505,9 @@ def position_boxes(s):
     s.expect_text("Position X (mm)", "57")
     s.press("Jog X +5 mm")
     wait_for("the waiting panel", lambda: s.waiting())
-    s.press("Stop waiting")
+    s.expect_focus("Stop waiting")
+    s.type("8")
+    s.key("space")
     s.wait_idle()
     s.expect_text("Position X (mm)", "10")
 
@@ -559,6 +555,8 @@ def sim_running(s):
 
 def reconnect_and_disconnect(s):
     step("READY again, Cancel: perciva connects again to the device it had")
+    GUIDE.says("To disconnect, press READY, Cancel (perciva connects again to the same device) and"
+               " then DISCONNECT.")
     s.press("READY")
     s.wait_dialog("Serial port settings")
     s.press_in("Serial port settings", "Cancel")

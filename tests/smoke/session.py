@@ -979,9 +979,9 @@ CONTROLS = ("push button", "toggle button", "radio button", "text", "page tab", 
             "combo box", "scroll bar")
 
 
-def choose_virtual_machine(s):
+def pick_virtual_machine(s):
     """READY, the device list opened by its arrow, the virtual machine
-    picked, OK: all by the pointer. The time of OK."""
+    picked: all by the pointer; the port settings stay up."""
     s.press("READY")
     s.wait_dialog("Serial port settings")
     x, y, w, h = s.extents("/dev/ttyUSB0", "combo box")
@@ -990,10 +990,21 @@ def choose_virtual_machine(s):
              .contains(Atspi.StateType.SHOWING))
     s.press_in("Serial port settings", VM, "list item")
     expect_reading("the device", lambda: s.text_of("Device"), VM)
+
+
+def press_ok_in_port_settings(s):
+    """OK in the port settings, by the pointer. The time of OK."""
     s.press_in("Serial port settings", "OK")
     pressed = time.time()
     wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
     return pressed
+
+
+def choose_virtual_machine(s):
+    """READY, the virtual machine picked, OK: all by the pointer. The time
+    of OK."""
+    pick_virtual_machine(s)
+    return press_ok_in_port_settings(s)
 
 
 def perciva_controls(s):
@@ -1077,8 +1088,7 @@ def check_simulator(s):
     # on, as O/I shows.
     s.press("READY")
     s.wait_dialog("Serial port settings")
-    s.press_in("Serial port settings", "OK")
-    wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+    press_ok_in_port_settings(s)
     s.sim_app = s.simulator()
     s.named("DISCONNECT", "push button")
     s.expect_status("Virtual machine ready: on, tool at X 0, Y 0, Z 40 mm")
