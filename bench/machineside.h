@@ -6,6 +6,7 @@
 // a byte rate) and one that reads everything the program sends, checks it
 // against what was expected and notes when the last byte came.
 
+#include "cpuwait.h"
 #include "fixture.h"
 #include "testpty.h"
 
@@ -50,29 +51,6 @@ inline double residentBytes()
     std::fclose(status);
     return kib * 1024;
 }
-
-// How long the calling thread has waited, ready to run, for a CPU that other
-// programs held (the second field of its schedstat, in nanoseconds). On a
-// shared machine that wait says nothing of the program.
-class WaitForCpu {
-public:
-    WaitForCpu() : fd_(::open("/proc/thread-self/schedstat", O_RDONLY)) {}
-    ~WaitForCpu() { ::close(fd_); }
-    double seconds() const
-    {
-        char text[128];
-        const ssize_t n = ::pread(fd_, text, sizeof text - 1, 0);
-        if (n <= 0)
-            return 0;
-        text[n] = '\0';
-        unsigned long long running = 0, waiting = 0;
-        std::sscanf(text, "%llu %llu", &running, &waiting);
-        return double(waiting) / 1e9;
-    }
-
-private:
-    int fd_;
-};
 
 // READY, with OK in the port-settings dialog naming the pseudo-terminal.
 inline void connectTo(testing::Program &p, const testing::Pty &pty)

@@ -318,21 +318,32 @@ def rss_vs_bare_qt(build, quick, cache):
 
 
 def stalls(build, quick, cache, throttled):
-    import stalls as lesson
+    try:
+        import stalls as lesson
+    except ImportError as e:
+        raise Failed(f"python3-xlib is missing ({e})")
     example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support",
                            "worked-example.tavex")
     try:
-        phases = lesson.run(build, quick, throttled, example)
+        phases = lesson.run(build, quick, throttled, example, LINE_RATE)
     except lesson.NotMeasurable as e:
         raise NotMeasurable(str(e))
     except lesson.Failed as e:
         raise Failed(str(e))
-    # Start-up's work and the Open dialog made at the first show of the
-    # SLICER tab are reported, not held to the goal.
-    worst = max(v[0] for name, v in phases.items() if name not in ("start", "first slicer"))
-    detail = "; ".join(f"{name} {w:.0f} (99% {p99:.0f}, GUI thread's CPU {cpu:.0f}, less waits "
-                       f"for a CPU {busy:.0f})" for name, (w, p99, cpu, busy) in phases.items())
-    return worst, "worst ms per phase: " + detail
+    except (OSError, KeyError) as e:
+        raise Failed(f"{type(e).__name__}: {e}")
+    # Start-up's work is reported, not held to the goal. The quarter core
+    # is held to the clock, its quota's throttling being the point; the
+    # unthrottled run to each gap less its waits for a CPU that other
+    # programs held.
+    held = [v for name, v in phases.items() if name != "start"]
+    worst = max(v.worst if throttled else v.less_waits for v in held)
+    detail = "; ".join(f"{name} {v.worst:.0f} (99% {v.p99:.0f}, worst gap: GUI thread's CPU "
+                       f"{v.cpu:.0f}, less waits for a CPU {v.worst_less_waits:.0f}; each gap "
+                       f"less its waits: worst {v.less_waits:.0f})"
+                       for name, v in phases.items())
+    held_to = "on the clock" if throttled else "each gap less its waits for a CPU"
+    return worst, f"held to the worst {held_to}; worst ms per phase: " + detail
 
 
 def max_stall_ms_quarter_core(build, quick, cache):
@@ -376,7 +387,7 @@ def main():
         sys.exit(__doc__)
     build = args[0]
     cache = {}
-    missed, failed = [], []
+    missed, failed, unmeasurable = [], [], []
     for name, measure, goal, meets in MEASURES:
         if only and name not in only:
             continue
@@ -384,6 +395,7 @@ def main():
             value, detail = measure(build, quick, cache)
         except NotMeasurable as e:
             print(f"{name}: not measurable here ({goal}) [{e}]", flush=True)
+            unmeasurable.append(name)
             continue
         except Failed as e:
             print(f"{name}: not measured ({goal}) [{e}]", flush=True)
@@ -394,19 +406,21 @@ def main():
         print(f"{name}: {shown} ({goal}){mark} [{detail}]", flush=True)
         if mark:
             missed.append(name)
+    # Not measurable here is never a failure, but the summary says it.
+    aside = f"; not measurable here: {', '.join(unmeasurable)}" if unmeasurable else ""
     if quick:
         if failed:
-            print(f"summary (quick mode, goals not enforced): not measured: {', '.join(failed)}")
+            print(f"summary (quick mode, goals not enforced): not measured: {', '.join(failed)}"
+                  + aside)
             return 1
         print("summary (quick mode, small sizes, goals not enforced): every measure ran"
-              + (f"; would miss: {', '.join(missed)}" if missed else ""))
+              + (f"; would miss: {', '.join(missed)}" if missed else "") + aside)
         return 0
     if missed or failed:
-        print(f"summary: goals missed: {', '.join(missed + failed)}")
+        print(f"summary: goals missed: {', '.join(missed + failed)}" + aside)
         return 1
-    print("summary: every goal met")
+    print("summary: every goal met" + aside)
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

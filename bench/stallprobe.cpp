@@ -17,6 +17,8 @@
 //     widget NAME X Y WIDTH HEIGHT
 // (the page control's tabs as "tab:CAPTION"), then "ready END_NS".
 
+#include "cpuwait.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTabBar>
@@ -33,6 +35,8 @@
 
 namespace {
 
+using perciva::bench::WaitForCpu;
+
 long long nanoseconds(clockid_t clock)
 {
     timespec t{};
@@ -44,29 +48,16 @@ class Probe : public QObject {
 public:
     explicit Probe(int fd) : QObject(QCoreApplication::instance()), out_(fd)
     {
-        schedstat_ = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, &Probe::tick);
         last_ = nanoseconds(CLOCK_MONOTONIC);
         lastCpu_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-        lastWait_ = waited();
+        lastWait_ = waitForCpu_.nanoseconds();
         timer_.start();
     }
 
 private:
-    long long waited() const
-    {
-        char text[128];
-        const ssize_t n = schedstat_ >= 0 ? ::pread(schedstat_, text, sizeof text - 1, 0) : -1;
-        if (n <= 0)
-            return 0;
-        text[n] = '\0';
-        unsigned long long running = 0, waiting = 0;
-        std::sscanf(text, "%llu %llu", &running, &waiting);
-        return (long long)waiting;
-    }
-
     void write(const std::string &line) const
     {
         for (std::size_t at = 0; at < line.size();) {
@@ -81,7 +72,7 @@ private:
     {
         const long long now = nanoseconds(CLOCK_MONOTONIC);
         const long long cpu = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-        const long long wait = waited();
+        const long long wait = waitForCpu_.nanoseconds();
         char line[128];
         std::snprintf(line, sizeof line, "tick %lld %lld %lld %lld\n", now, now - last_,
                       cpu - lastCpu_, wait - lastWait_);
@@ -91,7 +82,7 @@ private:
         // The next gap starts after this turn's own writing.
         last_ = nanoseconds(CLOCK_MONOTONIC);
         lastCpu_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-        lastWait_ = waited();
+        lastWait_ = waitForCpu_.nanoseconds();
     }
 
     void tellWidget(const QString &name, QWidget *w, QRect r) const
@@ -138,7 +129,7 @@ private:
     }
 
     int out_;
-    int schedstat_ = -1;
+    WaitForCpu waitForCpu_; // made on the GUI thread, which it reads
     QTimer timer_;
     long long last_ = 0, lastCpu_ = 0, lastWait_ = 0;
     long long shownAt_ = 0, cpuAtShown_ = 0;
