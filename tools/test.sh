@@ -42,7 +42,10 @@ bash tools/setup.sh check || failed+=("the run command's packages") # tools/run.
 for edition in full reduced; do
   echo "== $edition edition"
   cmake -S . -B "build/test-$edition" -G Ninja -DPERCIVA_EDITION="$edition" -DBUILD_TESTING=ON >/dev/null
-  cmake --build "build/test-$edition"
+  # A build from clean prints no compiler warning: one is a failure here.
+  cmake --build "build/test-$edition" 2>&1 | tee "build/test-$edition/build.log"
+  ! grep -q 'warning:' "build/test-$edition/build.log" ||
+    failed+=("$edition edition: compiler warnings (above)")
   (cd "build/test-$edition" && ctest --output-on-failure -j2) ||
     failed+=("$edition edition: $(failed_tests "build/test-$edition")")
 done

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 using namespace perciva::jobfile;
 using Lines = std::vector<std::string>;
 
@@ -28,8 +31,12 @@ TEST(JobCheck, EveryJobSaveWritesIsAJob)
     const SlotValues hole{"007", "-40", "50", "20", "3"};
     // Texts copied from edits may hold anything LOAD reads back.
     const SlotValues circle{"0x10", "60", "40", "-40", "+2"};
-    for (const FullJob &job : {FullJob{plate}, FullJob{plate, hole}, FullJob{plate, std::nullopt, hole},
-                               FullJob{plate, hole, hole, circle}, FullJob{plate, std::nullopt, std::nullopt, circle}}) {
+    using Slot = std::optional<SlotValues>;
+    const auto with = [&](Slot hole1, Slot hole2, Slot circleSlot) {
+        return FullJob{plate, std::move(hole1), std::move(hole2), std::move(circleSlot)};
+    };
+    for (const FullJob &job : {with({}, {}, {}), with(hole, {}, {}), with({}, hole, {}),
+                               with(hole, hole, circle), with({}, {}, circle)}) {
         const JobCheck check = checkJob(lf(fullJobLines(job)));
         EXPECT_TRUE(check.isJob) << check.why;
         EXPECT_EQ(check.lineCount, job.circle ? 44u : 42u);
