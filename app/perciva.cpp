@@ -1,6 +1,7 @@
 // perciva: lays out plate jobs for the workshop CNC machine and drives it.
 
 #include "edition.h"
+#include "keptstyle.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    perciva::keepStandardIcons();
     // perciva writes no settings anywhere, so that however it ends (EXIT,
     // Abort, a signal, a crash) nothing of it is left behind. Qt's file
     // dialogs keep their history (the folders last visited) in the user's

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "keptstyle.h"
 #include "popupclicks.h"
 
 #include <QCoreApplication>
@@ -99,11 +100,16 @@ std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
     return runFileDialog(dialog);
 }
 
-void QtDialogs::prepareFileDialogs()
+void QtDialogs::prepareDialogs()
 {
-    // Made and drawn once off the screen at the next turn of the event loop,
-    // then dropped: what Qt learns meanwhile (the icon theme's look-ups, the
+    // One step at each turn of the event loop, so that the window answers
+    // between them: the style's icons one by one, then a file dialog made and
+    // drawn once off the screen, then dropped: what Qt learns meanwhile (the
     // fonts, the folder's contents) it keeps for every later file dialog.
+    if (KeptIconsStyle *style = keptIconsStyle(); style && style->keepNext()) {
+        QTimer::singleShot(0, parent_, [this] { QtDialogs::prepareDialogs(); });
+        return;
+    }
     auto *dialog = new QFileDialog(parent_);
     dialog->setOption(QFileDialog::DontUseNativeDialog, !native_);
     dialog->setFileMode(QFileDialog::ExistingFile);

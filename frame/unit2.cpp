@@ -279,16 +279,13 @@ void TFrame2::wireEvents()
         if (PageControl1->widget(index) == TabSheet3)
             guard().run([&] { TabSheet3Show(TabSheet3); });
     });
-    // The first time the SLICER tab shows, at the next turn of the event
-    // loop, while the pupil looks at the tab, a file dialog is made and
-    // dropped: the first LOAD, SAVE or EXECUTE then finds what Qt looks up
-    // for one (the icon theme) done.
+    // When the pupil first turns to another tab, while they look at it, the
+    // dialogs get ready: the first READY, LOAD, SAVE or EXECUTE then finds
+    // what Qt looks up for one (the icon theme, the serial devices) done.
     auto prepare = std::make_shared<QMetaObject::Connection>();
-    *prepare = connect(PageControl1, &QTabWidget::currentChanged, this, [this, prepare](int index) {
-        if (PageControl1->widget(index) != TabSheet1)
-            return;
+    *prepare = connect(PageControl1, &QTabWidget::currentChanged, this, [this, prepare] {
         disconnect(*prepare);
-        QTimer::singleShot(0, this, [this] { guard().run([&] { dialogs().prepareFileDialogs(); }); });
+        QTimer::singleShot(0, this, [this] { guard().run([&] { dialogs().prepareDialogs(); }); });
     });
     wire(Panel1, &TPanel::clicked, &TFrame2::Panel1Click);
     wire(Button8, &QPushButton::clicked, &TFrame2::Test);

@@ -272,7 +272,7 @@ void TLazSerial::SetActive(bool active)
         }
     }
     reader_ = std::make_unique<QSocketNotifier>(line_, QSocketNotifier::Read);
-    connect(reader_.get(), &QSocketNotifier::activated, this, [this] { takeInput(); });
+    connect(reader_.get(), &QSocketNotifier::activated, this, [this] { takeInput(kReadChunk); });
 }
 
 int TLazSerial::openLine(const QString &device)
@@ -400,14 +400,14 @@ qint64 TLazSerial::WriteData(std::string_view bytes)
     return taken - systemQueue();
 }
 
-void TLazSerial::takeInput()
+void TLazSerial::takeInput(qsizetype upTo)
 {
     if (!Active() || broken_)
         return;
     const qsizetype before = input_.size();
     std::optional<machine::LineFault> fault;
     char buffer[4096];
-    for (;;) {
+    while (input_.size() < upTo) {
         const ssize_t n = ::read(line_, buffer, sizeof buffer);
         if (n > 0) {
             input_.append(buffer, qsizetype(n));
@@ -499,8 +499,16 @@ bool TLazSerial::DataAvailable() const
 
 QByteArray TLazSerial::ReadData()
 {
-    takeInput();
-    return Active() ? std::exchange(input_, QByteArray()) : QByteArray();
+    takeInput(kReadChunk);
+    if (!Active())
+        return {};
+    // A line that broke closes at the next turn: all it took is read now.
+    if (input_.size() <= kReadChunk || broken_)
+        return std::exchange(input_, QByteArray());
+    const QByteArray piece = input_.first(kReadChunk);
+    input_.remove(0, kReadChunk);
+    announceData();
+    return piece;
 }
 
 bool TLazSerial::ShowSetupDialog(Dialogs &dialogs)

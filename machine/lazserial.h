@@ -46,6 +46,7 @@
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QObject>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,7 +96,12 @@ public:
     // port is closed.
     qint64 WriteData(std::string_view bytes);
     bool DataAvailable() const;
+    // What has been received, in the order it came: at most kReadChunk
+    // bytes at a time. Where more waits, OnRxData comes again at the next
+    // turn of the event loop, so that a burst of replies is taken in pieces
+    // with the window answering between them.
     QByteArray ReadData();
+    static constexpr qsizetype kReadChunk = 8192;
 
     // The port-settings dialog, filled in from the component. OK closes the
     // port, then stores the chosen settings; Cancel changes nothing. The
@@ -114,9 +120,9 @@ private:
     // Opens the device, locks it and applies the settings; the descriptor.
     // Raises the open-failure message.
     int openLine(const QString &device);
-    // Takes what the device has received into input_; a read that finds the
-    // line broken breaks it.
-    void takeInput();
+    // Takes what the device has received into input_, until input_ holds
+    // `upTo` bytes; a read that finds the line broken breaks it.
+    void takeInput(qsizetype upTo = std::numeric_limits<qsizetype>::max());
     // The drain on closing, bounded by the line's progress. False when the
     // line stalled.
     bool drainSystemQueue();

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QSerialPortInfo>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 namespace perciva::machine {
 
@@ -18,17 +21,26 @@ QString hex4(quint16 id)
 
 } // namespace
 
-std::vector<PortDescription> SystemPorts::operator()()
-{
-    const QStringList names = QDir(QStringLiteral("/sys/class/tty"))
-                                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    if (names != names_) {
-        if (!names_.isEmpty())
-            settled_.setRemainingTime(3000);
-    } else if (!names.isEmpty() && settled_.hasExpired()) {
-        return ports_;
-    }
+struct SystemPorts::Readings {
+    std::mutex mutex;
+    std::condition_variable ended;
+    QStringList names;                  // the terminal devices at the last reading's start
+    std::vector<PortDescription> ports; // what the last reading found
+    QDeadlineTimer settled;             // a few seconds after the names last changed
+    bool read = false;                  // a reading has ended
+    bool reading = false;               // a reading is under way
+};
 
+namespace {
+
+QStringList terminalNames()
+{
+    return QDir(QStringLiteral("/sys/class/tty"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
+
+std::vector<PortDescription> readPorts()
+{
     std::vector<PortDescription> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         PortDescription port;
@@ -41,9 +53,51 @@ std::vector<PortDescription> SystemPorts::operator()()
             port.productId = info.productIdentifier();
         ports.push_back(port);
     }
-    names_ = names;
-    ports_ = ports;
     return ports;
+}
+
+} // namespace
+
+SystemPorts::SystemPorts() : readings_(std::make_shared<Readings>()) {}
+
+void SystemPorts::startReading(const QStringList &names)
+{
+    if (readings_->reading)
+        return;
+    readings_->reading = true;
+    readings_->names = names;
+    QThreadPool::globalInstance()->start([readings = readings_] {
+        std::vector<PortDescription> ports = readPorts();
+        const std::lock_guard<std::mutex> lock(readings->mutex);
+        readings->ports = std::move(ports);
+        readings->read = true;
+        readings->reading = false;
+        readings->ended.notify_all();
+    });
+}
+
+void SystemPorts::prepare()
+{
+    const QStringList names = terminalNames();
+    const std::lock_guard<std::mutex> lock(readings_->mutex);
+    if (!readings_->read)
+        startReading(names);
+}
+
+std::vector<PortDescription> SystemPorts::operator()()
+{
+    const QStringList names = terminalNames();
+    std::unique_lock<std::mutex> lock(readings_->mutex);
+    Readings &r = *readings_;
+    if (names != r.names) {
+        if (r.read)
+            r.settled.setRemainingTime(3000);
+        startReading(names);
+    } else if (!r.read || !r.settled.hasExpired()) {
+        startReading(names);
+    }
+    r.ended.wait(lock, [&r] { return r.read; });
+    return r.ports;
 }
 
 std::vector<PortDescription> machineOrder(std::vector<PortDescription> ports)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,21 +29,27 @@ using PortLister = std::function<std::vector<PortDescription>()>;
 
 // The serial devices of this system, as QSerialPortInfo finds them. What
 // the system knows of each device takes a while to read (some 20 ms of udev
-// queries on a slow machine), too long for every half second on the GUI
-// thread; the names of the terminal devices are read in a fraction of that
-// and change whenever a device comes or goes. So each reading is kept and
-// read again only then, and for a few seconds after, while the system is
-// still finding out what the new device is. What a SystemPorts has read
-// lives as long as it (a copy starts from what it had read): the port
-// settings dialog keeps one while it is open.
+// queries, four times that on a slow PC), too long for the GUI thread; the
+// names of the terminal devices are read in a fraction of that and change
+// whenever a device comes or goes. So the devices are read on a worker
+// thread, and again only when those names change, and for a few seconds
+// after, while the system is still finding out what the new device is;
+// meanwhile the last reading is given. Copies share what they read.
 class SystemPorts {
 public:
+    SystemPorts();
+
+    // The devices as last read; waits only for the first reading.
     std::vector<PortDescription> operator()();
+    // Starts the first reading, so that the first call finds it done.
+    void prepare();
 
 private:
-    QStringList names_;
-    std::vector<PortDescription> ports_;
-    QDeadlineTimer settled_;
+    struct Readings;
+    // Starts a reading unless one is under way; with the lock held.
+    void startReading(const QStringList &names);
+
+    std::shared_ptr<Readings> readings_;
 };
 
 // USB adapters (those with a vendor id) before the other ports; within each

@@ -224,4 +224,11 @@ std::optional<SerialSettings> MachineDialogs::portSettings(const SerialSettings 
     return dialog.settings();
 }
 
+void MachineDialogs::prepareDialogs()
+{
+    if (auto *system = ports.target<machine::SystemPorts>())
+        system->prepare();
+    QtDialogs::prepareDialogs();
+}
+
 } // namespace perciva

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace perciva::machine {
@@ -109,11 +110,15 @@ void VirtualMachine::start(const SimulatorStart &how)
     // It ends when perciva does, however perciva ends: asked by the system
     // when its parent dies (or at once, when that happened before it could
     // ask), and by its standard input, a pipe that closes with perciva.
+    // It runs below perciva's priority, so that on a slow PC the window the
+    // pupil works in answers first; the simulator draws what it does while
+    // perciva waits.
     const pid_t parent = ::getpid();
     process_.setChildProcessModifier([parent] {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent)
             ::_exit(1);
+        ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + kSimulatorNiceness);
     });
     named_ = false;
     device_.clear();

@@ -3,12 +3,14 @@
 
 #include "digitsedit.h"
 #include "fixture.h"
+#include "keptstyle.h"
 #include "platemath.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QTestEventList>
 #include <QPlainTextEdit>
@@ -50,6 +52,7 @@ private slots:
     void errorBoxNamesTheEdit_data();
     void errorBoxNamesTheEdit();
     void pressOnMarkerReachesWorkArea();
+    void styleLooksEachIconUpOnce();
 };
 
 void FrameTest::mainWindow()
@@ -758,6 +761,21 @@ void FrameTest::pressOnMarkerReachesWorkArea()
         QVERIFY(f.Shape1->geometry().contains(marker->geometry()));
         QCOMPARE(marker->parentWidget()->childAt(marker->geometry().center()), f.Shape1);
     }
+}
+
+void FrameTest::styleLooksEachIconUpOnce()
+{
+    // A dialog finds the icons an earlier one had (without an icon theme
+    // that has them, Qt looks for them on the disk again at every call);
+    // another icon theme has them looked up again.
+    KeptIconsStyle style;
+    const QIcon folder = style.standardIcon(QStyle::SP_FileDialogNewFolder);
+    QCOMPARE(style.standardIcon(QStyle::SP_FileDialogNewFolder).cacheKey(), folder.cacheKey());
+    QVERIFY(style.standardIcon(QStyle::SP_DirIcon).cacheKey() != folder.cacheKey());
+    const QString theme = QIcon::themeName();
+    const auto restore = qScopeGuard([&] { QIcon::setThemeName(theme); });
+    QIcon::setThemeName(QStringLiteral("perciva-test"));
+    QVERIFY(style.standardIcon(QStyle::SP_FileDialogNewFolder).cacheKey() != folder.cacheKey());
 }
 
 QTEST_MAIN(FrameTest)

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -80,6 +81,7 @@ private slots:
     void streamWithoutLineEndIsBrokenAndBounded();
     void randomBytesShowAsTheirText();
     void executeOfAJobLargerThanTheLogKeepsItsEnd();
+    void burstIsTakenInPiecesInOrder();
 };
 
 void LogTest::longTalkKeepsTheNewestLinesAndCountsTheOthers()
@@ -228,6 +230,31 @@ void LogTest::executeOfAJobLargerThanTheLogKeepsItsEnd()
     QVERIFY(kept.size() > kLogMaxCharacters / 2);
     QCOMPARE(kept, QString::fromLatin1(text.mid(dropped * kLogMaxLineLength)));
     answers(p);
+}
+
+void LogTest::burstIsTakenInPiecesInOrder()
+{
+    // The machine sends a burst as fast as the line takes it: the log takes
+    // it a piece at a turn of the event loop, so that the window answers
+    // between the pieces, and shows every byte in order.
+    Connected p;
+    QByteArray burst;
+    for (int i = 0; burst.size() < 256 * 1024; ++i)
+        burst += "reply " + QByteArray::number(i) + ' ' + QByteArray(200, 'x') + '\n';
+    QVERIFY(burst.count('\n') < kLogMaxLines && burst.size() < kLogMaxCharacters);
+    qsizetype shown = 0;
+    qsizetype mostAtOnce = 0;
+    QTimer turn;
+    connect(&turn, &QTimer::timeout, [&] {
+        const qsizetype now = p.f.Memo2->document()->characterCount();
+        mostAtOnce = std::max(mostAtOnce, now - shown);
+        shown = now;
+    });
+    turn.start(0);
+    talk(p, burst);
+    QCOMPARE(logLines(p).join(u'\n'), QString::fromLatin1(burst) + u'\x01');
+    QVERIFY2(mostAtOnce <= TLazSerial::kReadChunk,
+             qPrintable(QStringLiteral("%1 characters at one turn").arg(mostAtOnce)));
 }
 
 QTEST_MAIN(LogTest)
