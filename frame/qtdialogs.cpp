@@ -102,6 +102,8 @@ std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
 
 void QtDialogs::prepareDialogs()
 {
+    if (!parent_)
+        return; // the steps live with the window
     // One step at each turn of the event loop, so that the window answers
     // between them: the style's icons one by one, then a file dialog made and
     // drawn once off the screen, then dropped: what Qt learns meanwhile (the

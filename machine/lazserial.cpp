@@ -272,7 +272,13 @@ void TLazSerial::SetActive(bool active)
         }
     }
     reader_ = std::make_unique<QSocketNotifier>(line_, QSocketNotifier::Read);
-    connect(reader_.get(), &QSocketNotifier::activated, this, [this] { takeInput(kReadChunk); });
+    connect(reader_.get(), &QSocketNotifier::activated, this, [this] {
+        takeInput(kReadChunk);
+        // A piece not read yet (the handler stopped before reading it) is
+        // announced again: the log never stops taking input.
+        if (!input_.isEmpty())
+            announceData();
+    });
 }
 
 int TLazSerial::openLine(const QString &device)

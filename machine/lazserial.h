@@ -26,8 +26,9 @@
 //   why. A line that is only slow never trips it: every byte taken starts
 //   the bound afresh. The waits sleep in the system until the line moves.
 // - OnRxData comes on the GUI thread from the event loop (a socket notifier
-//   on the device), never from inside a handler that is writing: each burst
-//   of input gives one event.
+//   on the device), never from inside a handler that is writing: input that
+//   came meanwhile gives one event, a burst one event for each kReadChunk
+//   bytes (see ReadData).
 // - When the line breaks (the device went away) the port is closed at the
 //   first error and OnRxData comes once more, so that the receive handler can
 //   raise takeFault()'s message.
@@ -120,8 +121,9 @@ private:
     // Opens the device, locks it and applies the settings; the descriptor.
     // Raises the open-failure message.
     int openLine(const QString &device);
-    // Takes what the device has received into input_, until input_ holds
-    // `upTo` bytes; a read that finds the line broken breaks it.
+    // Takes what the device has received into input_, a read of up to 4 KiB
+    // at a time, until input_ holds `upTo` bytes or more; a read that finds
+    // the line broken breaks it.
     void takeInput(qsizetype upTo = std::numeric_limits<qsizetype>::max());
     // The drain on closing, bounded by the line's progress. False when the
     // line stalled.

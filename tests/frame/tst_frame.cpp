@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <variant>
 
@@ -765,16 +766,23 @@ void FrameTest::pressOnMarkerReachesWorkArea()
 
 void FrameTest::styleLooksEachIconUpOnce()
 {
-    // A dialog finds the icons an earlier one had (without an icon theme
-    // that has them, Qt looks for them on the disk again at every call);
+    // A dialog finds the icons an earlier one had (where the icon theme
+    // lacks them, Qt looks for them on the disk again at every call);
     // another icon theme has them looked up again.
+    const QString theme = QIcon::themeName();
+    const QStringList searched = QIcon::themeSearchPaths();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searched);
+        QIcon::setThemeName(theme);
+    });
+    QTemporaryDir noThemes;
+    QIcon::setThemeSearchPaths({noThemes.path()});
+    QIcon::setThemeName(QStringLiteral("perciva-none"));
     KeptIconsStyle style;
     const QIcon folder = style.standardIcon(QStyle::SP_FileDialogNewFolder);
     QCOMPARE(style.standardIcon(QStyle::SP_FileDialogNewFolder).cacheKey(), folder.cacheKey());
     QVERIFY(style.standardIcon(QStyle::SP_DirIcon).cacheKey() != folder.cacheKey());
-    const QString theme = QIcon::themeName();
-    const auto restore = qScopeGuard([&] { QIcon::setThemeName(theme); });
-    QIcon::setThemeName(QStringLiteral("perciva-test"));
+    QIcon::setThemeName(QStringLiteral("perciva-other"));
     QVERIFY(style.standardIcon(QStyle::SP_FileDialogNewFolder).cacheKey() != folder.cacheKey());
 }
 

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <algorithm>
 #include <cerrno>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -250,11 +251,11 @@ void VirtualMachineTest::chosenInTheDialogItRunsTheLesson()
     const Child sim = simulatorOf(::getpid());
     QVERIFY(sim.pid > 0);
     QVERIFY2(sim.device.startsWith(QStringLiteral("/dev/pts/")), qPrintable(sim.device));
-    // Below the program's priority: on a slow PC the pupil's window answers
-    // first.
+    // Below the program's priority (as far as the system goes): on a slow PC
+    // the pupil's window answers first.
     errno = 0;
     QCOMPARE(::getpriority(PRIO_PROCESS, id_t(sim.pid)),
-             ::getpriority(PRIO_PROCESS, 0) + machine::kSimulatorNiceness);
+             std::min(19, ::getpriority(PRIO_PROCESS, 0) + machine::kSimulatorNiceness));
     QCOMPARE(errno, 0);
 
     // A jog reaches the simulator, whose answer ends the waiting state.
