@@ -38,6 +38,10 @@ int main(int argc, char *argv[])
     // The window takes the keyboard as it opens, as a window manager gives
     // it; without one (a bare X server) nothing else would.
     Form1.activateWindow();
+    // Once it shows, while the pupil looks at it, the dialogs get ready: their
+    // icons a step at a time, then the serial devices.
+    if (perciva::KeptIconsStyle *style = perciva::keptIconsStyle())
+        style->keepAhead(&Form1, [&Form1] { Form1.prepareDialogs(); });
     application.exec();
     return 0;
 }

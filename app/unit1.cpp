@@ -61,4 +61,9 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void TForm1::prepareDialogs()
+{
+    Frame21->guard().run([this] { Frame21->dialogs().prepareDialogs(); });
+}
+
 } // namespace perciva

@@ -26,6 +26,9 @@ public:
     // made smaller and moved in, and the frame scrolls inside it.
     void fitInto(const QRect &available);
 
+    // Gets the dialogs ready ahead of their first use (Dialogs::prepareDialogs).
+    void prepareDialogs();
+
     // The scroll area around the frame.
     QScrollArea *scroller() const { return scroller_; }
 

@@ -10,6 +10,8 @@ keys and moves the pointer through the X server (XTest, with
 tests/support/xpupil.py), as a pupil does:
 
   idle        nothing happens;
+  connect     the CONTROL tab shown for the first time, READY, the
+              pseudo-terminal's path typed into the port settings, OK;
   line rate   the machine replies at line rate (11,520 bytes a second), the
               LOG shown;
   burst       256 KiB of replies as fast as the program takes them;
@@ -26,12 +28,11 @@ tests/support/xpupil.py), as a pupil does:
 
 Reported only, not held to the goal: "start", from the first turn of the
 event loop until the program has settled after showing its window (its
-start-up's work done). Before "line rate", the pupil turns to the CONTROL
-tab and connects: at that first turn to another tab the program gets its
-dialogs ready at idle moments (the style's icons one at a turn of the
-event loop, a file dialog drawn off the screen, the serial devices read on
-a worker thread); "first slicer" is the SLICER tab shown for the first
-time. Text is typed into the dialogs at ten keys a second.
+start-up's work done; once its window shows, the program gets its dialogs
+ready at idle moments: the style's icons one at a turn of the event loop,
+then the serial devices read on a worker thread). At the first turn to
+another tab ("connect") it draws a file dialog off the screen and drops
+it. Text is typed into the dialogs at ten keys a second.
 
 A phase lasts from its first action until at least a fixed time after its
 last (1.5 s on the quarter core, 1 s unthrottled) and then until the GUI
@@ -488,8 +489,10 @@ class Lesson:
         self.u.move_to(*self.p.centre("tab:INIT"))
         self.phase("idle", lambda: time.sleep(2))
 
-        self.connect(self.m.path)
-        wait_for("the program opening the line", lambda: self.p.has_open(self.m.path), 30)
+        def connect():
+            self.connect(self.m.path)
+            wait_for("the program opening the line", lambda: self.p.has_open(self.m.path), 30)
+        self.phase("connect", connect)
         self.click("tab:LOG")
         time.sleep(1)
         seconds = 3 if quick else 10

@@ -36,9 +36,11 @@ public:
     // A question with two answers, the second the default (Return and Escape
     // give it): true for the first.
     virtual bool question(const QString &text, const QString &yes, const QString &no) = 0;
-    // Gets ahead of the first dialogs what makes them slow to show, at
-    // idle moments; nothing by default.
+    // Gets ahead of the first dialogs what makes them slow to show, at idle
+    // moments once the window shows; nothing by default.
     virtual void prepareDialogs() {}
+    // The same for the first file dialog, later; nothing by default.
+    virtual void prepareFileDialogs() {}
 };
 
 // The dialogs of Qt, parented to a window set after construction. The port
@@ -64,11 +66,10 @@ public:
     // Qt's non-native file dialogs; for tests that drive the real widgets.
     void setNativeFileDialogs(bool native) { native_ = native; }
 
-    // A step at each turn of the event loop: looks up the style's icons,
-    // then makes a file dialog and draws it once off the screen. The first
-    // file dialog (its layout, the icon theme's look-ups) takes many times
-    // longer than a later one, up to a second on a slow PC.
-    void prepareDialogs() override;
+    // Makes a file dialog and draws it once off the screen, at the next turn
+    // of the event loop: the first file dialog (its layout, the folder's
+    // model) takes several times longer than a later one.
+    void prepareFileDialogs() override;
 
 private:
     // The file chosen in `dialog` (empty when it gives none), or nothing

@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPointer>
+#include <QTimer>
+
+#include <iterator>
+#include <utility>
 
 namespace perciva {
 
@@ -25,12 +30,34 @@ QIcon KeptIconsStyle::standardIcon(StandardPixmap which, const QStyleOption *opt
     return *it;
 }
 
-bool KeptIconsStyle::keepNext()
+void KeptIconsStyle::keepAhead(QObject *context, std::function<void()> then)
 {
-    if (next_ >= int(NStandardPixmap))
-        return false;
-    standardIcon(StandardPixmap(next_++));
-    return true;
+    // The dialogs' buttons and message boxes first, then the file dialogs',
+    // then the SLICER tab's buttons.
+    static constexpr StandardPixmap kAhead[] = {
+        SP_DialogOkButton, SP_DialogCancelButton, SP_DialogYesButton, SP_DialogNoButton,
+        SP_DialogOpenButton, SP_DialogSaveButton, SP_DialogCloseButton,
+        SP_MessageBoxInformation, SP_MessageBoxQuestion, SP_MessageBoxWarning,
+        SP_MessageBoxCritical, SP_ArrowBack, SP_ArrowForward, SP_FileDialogToParent,
+        SP_FileDialogNewFolder, SP_FileDialogListView, SP_FileDialogDetailedView,
+        SP_FileDialogStart, SP_FileDialogEnd, SP_DirIcon, SP_DirOpenIcon, SP_DirClosedIcon,
+        SP_DirLinkIcon, SP_FileIcon, SP_FileLinkIcon, SP_DriveHDIcon, SP_DriveFDIcon,
+        SP_DriveCDIcon, SP_DriveDVDIcon, SP_DriveNetIcon, SP_ComputerIcon, SP_DesktopIcon,
+        SP_DirHomeIcon, SP_TrashIcon,
+    };
+    // A timer, not a posted event: Qt delivers the events posted while it
+    // delivers posted events in the same pass, with no turn between.
+    QTimer::singleShot(1, context, [style = QPointer<KeptIconsStyle>(this), context, then = std::move(then)] {
+        if (!style)
+            return;
+        if (style->ahead_ >= std::size(kAhead)) {
+            if (then)
+                then();
+            return;
+        }
+        style->standardIcon(kAhead[style->ahead_++]);
+        style->keepAhead(context, then);
+    });
 }
 
 void keepStandardIcons()

@@ -14,6 +14,9 @@
 #include <QProxyStyle>
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+
 namespace perciva {
 
 class KeptIconsStyle : public QProxyStyle {
@@ -25,15 +28,16 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 
-    // Looks up one standard icon not yet kept, in the order of the enum:
-    // false once every one is. Called at idle moments, one at a time, so
-    // that the first dialog finds its icons kept.
-    bool keepNext();
+    // Looks up the icons the program's dialogs and buttons show, one at each
+    // turn of the event loop while `context` lives, so that the first
+    // dialog finds its icons kept and the window answers meanwhile; then
+    // calls `then`.
+    void keepAhead(QObject *context, std::function<void()> then);
 
 private:
     mutable QHash<int, QIcon> kept_; // by StandardPixmap and layout direction
     mutable QString theme_;          // the icon theme they came from
-    int next_ = 0;                   // the next to keep
+    std::size_t ahead_ = 0;          // how many keepAhead has looked up
 };
 
 // Makes the application's style keep its icons.

@@ -1,6 +1,5 @@
 #include "dialogs.h"
 
-#include "keptstyle.h"
 #include "popupclicks.h"
 
 #include <QCoreApplication>
@@ -100,22 +99,16 @@ std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
     return runFileDialog(dialog);
 }
 
-void QtDialogs::prepareDialogs()
+void QtDialogs::prepareFileDialogs()
 {
-    if (!parent_)
-        return; // the steps live with the window
-    // One step at each turn of the event loop, so that the window answers
-    // between them: the style's icons one by one, then a file dialog made and
-    // drawn once off the screen, then dropped: what Qt learns meanwhile (the
+    // Made, drawn once off the screen at a later turn of the event loop (a
+    // timer's, not a posted event's: those posted meanwhile are delivered
+    // with no turn between), then dropped: what Qt learns meanwhile (the
     // fonts, the folder's contents) it keeps for every later file dialog.
-    if (KeptIconsStyle *style = keptIconsStyle(); style && style->keepNext()) {
-        QTimer::singleShot(0, parent_, [this] { QtDialogs::prepareDialogs(); });
-        return;
-    }
     auto *dialog = new QFileDialog(parent_);
     dialog->setOption(QFileDialog::DontUseNativeDialog, !native_);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    QTimer::singleShot(0, dialog, [dialog] {
+    QTimer::singleShot(1, dialog, [dialog] {
         dialog->grab();
         dialog->deleteLater();
     });

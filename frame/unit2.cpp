@@ -279,13 +279,16 @@ void TFrame2::wireEvents()
         if (PageControl1->widget(index) == TabSheet3)
             guard().run([&] { TabSheet3Show(TabSheet3); });
     });
-    // When the pupil first turns to another tab, while they look at it, the
-    // dialogs get ready: the first READY, LOAD, SAVE or EXECUTE then finds
-    // what Qt looks up for one (the icon theme, the serial devices) done.
+    // When the pupil first turns to another tab, while they look at it, a
+    // file dialog is made and dropped: the first LOAD, SAVE or EXECUTE then
+    // finds what Qt makes for one (its parts, the folder's model) done. (Not
+    // at start: that would be some MiB more from the first moment.)
     auto prepare = std::make_shared<QMetaObject::Connection>();
     *prepare = connect(PageControl1, &QTabWidget::currentChanged, this, [this, prepare] {
         disconnect(*prepare);
-        QTimer::singleShot(0, this, [this] { guard().run([&] { dialogs().prepareDialogs(); }); });
+        // after the tab's first paint: at a timer's turn, not with the
+        // posted events
+        QTimer::singleShot(1, this, [this] { guard().run([&] { dialogs().prepareFileDialogs(); }); });
     });
     wire(Panel1, &TPanel::clicked, &TFrame2::Panel1Click);
     wire(Button8, &QPushButton::clicked, &TFrame2::Test);

@@ -228,7 +228,6 @@ void MachineDialogs::prepareDialogs()
 {
     if (auto *system = ports.target<machine::SystemPorts>())
         system->prepare();
-    QtDialogs::prepareDialogs();
 }
 
 } // namespace perciva

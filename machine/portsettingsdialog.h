@@ -62,7 +62,7 @@ private:
 class MachineDialogs : public QtDialogs {
 public:
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
-    // The system's serial devices are read too, on a worker thread.
+    // The system's serial devices are read, on a worker thread.
     void prepareDialogs() override;
 
     // Where the dialog's device list comes from (the system, unless a test
