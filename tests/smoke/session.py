@@ -46,14 +46,16 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
-from Xlib import X, XK, display  # noqa: E402
+from Xlib import X, display  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xpupil  # noqa: E402
 
 WAIT = 30  # seconds: a bound for things that must happen, never a measure
 
 
-class Failed(Exception):
-    pass
+Failed = xpupil.Failed
 
 
 def within(probe, seconds):
@@ -219,39 +221,19 @@ class Session:
 
     # The keyboard and the pointer.
     def key(self, name, *modifiers):
-        codes = [self.keycode(m) for m in modifiers]
-        code = self.keycode(name)
-        for c in codes + [code]:
-            xtest.fake_input(self.x, X.KeyPress, c)
-        for c in reversed(codes + [code]):
-            xtest.fake_input(self.x, X.KeyRelease, c)
-        self.x.sync()
+        xpupil.key(self.x, name, *modifiers)
 
     def keycode(self, name):
-        code = self.x.keysym_to_keycode(XK.string_to_keysym(name))
-        if not code:
-            raise Failed(f"no key for {name!r}")
-        return code
-
-    KEYSYMS = {"/": "slash", ".": "period", "_": "underscore", "-": "minus", " ": "space"}
+        return xpupil.keycode(self.x, name)
 
     def type(self, text):
-        for ch in text:
-            name = self.KEYSYMS.get(ch, ch)
-            if ch.isupper() or ch == "_":
-                self.key(name, "Shift_L")
-            else:
-                self.key(name)
+        xpupil.type_text(self.x, text)
 
     def move_to(self, x, y):
-        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
-        self.x.sync()
+        xpupil.move_to(self.x, x, y)
 
     def click_at(self, x, y):
-        self.move_to(x, y)
-        xtest.fake_input(self.x, X.ButtonPress, 1)
-        xtest.fake_input(self.x, X.ButtonRelease, 1)
-        self.x.sync()
+        xpupil.click_at(self.x, x, y)
 
     def focus_until(self, name, backwards=False):
         """Press Tab (or Shift+Tab) until the control named `name` has the focus."""

@@ -22,10 +22,11 @@ import tempfile
 import time
 import zipfile
 
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xpupil  # noqa: E402
 from png import save_png  # noqa: E402
 
 SKIP = 77
@@ -40,8 +41,7 @@ BUNDLE = {"perciva.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libgcc_
           "imageformats/qjpeg.dll", "README.txt"}
 
 
-class Failed(Exception):
-    pass
+Failed = xpupil.Failed
 
 
 def step(text):
@@ -49,14 +49,10 @@ def step(text):
 
 
 def wait_for(what, check, timeout=60.0):
-    end = time.monotonic() + timeout
-    while True:
-        value = check()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failed(f"gave up waiting for {what} after {timeout:.0f} s")
-        time.sleep(0.2)
+    value = xpupil.within(check, timeout, every=0.2)
+    if not value:
+        raise Failed(f"gave up waiting for {what} after {timeout:.0f} s")
+    return value
 
 
 def job_bytes(values):
@@ -147,23 +143,12 @@ class Wine:
         time.sleep(0.3)
 
     def key(self, name, modifiers=()):
-        codes = [self.x.keysym_to_keycode(XK.string_to_keysym(m)) for m in modifiers]
-        code = self.x.keysym_to_keycode(XK.string_to_keysym(name))
-        if not code:
-            raise Failed(f"no key for {name!r}")
-        for c in codes:
-            xtest.fake_input(self.x, X.KeyPress, c)
-        xtest.fake_input(self.x, X.KeyPress, code)
-        xtest.fake_input(self.x, X.KeyRelease, code)
-        for c in reversed(codes):
-            xtest.fake_input(self.x, X.KeyRelease, c)
-        self.x.sync()
+        xpupil.key(self.x, name, *modifiers)
         time.sleep(0.08)
 
     def type(self, text):
-        names = {"-": "minus", ".": "period", " ": "space"}
         for ch in text:
-            self.key(names.get(ch, ch))
+            self.key(xpupil.KEYSYMS.get(ch, ch))
 
     def pixel(self, x, y):
         data = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
