@@ -61,9 +61,14 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TForm1::prepareDialogs()
+Ahead &TForm1::ahead()
 {
-    Frame21->guard().run([this] { Frame21->dialogs().prepareDialogs(); });
+    return Frame21->ahead();
+}
+
+void TForm1::prepareAhead()
+{
+    Frame21->prepareAhead();
 }
 
 } // namespace perciva

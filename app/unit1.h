@@ -8,6 +8,7 @@ class QScrollArea;
 
 namespace perciva {
 
+class Ahead;
 class Dialogs;
 class TFrame2;
 
@@ -26,8 +27,10 @@ public:
     // made smaller and moved in, and the frame scrolls inside it.
     void fitInto(const QRect &available);
 
-    // Gets the dialogs ready ahead of their first use (Dialogs::prepareDialogs).
-    void prepareDialogs();
+    // Work done ahead of need while the window is idle, and what the frame
+    // gets ready there (TFrameBase::prepareAhead).
+    Ahead &ahead();
+    void prepareAhead();
 
     // The scroll area around the frame.
     QScrollArea *scroller() const { return scroller_; }

@@ -5,12 +5,15 @@
 #include "serialsettings.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QFileDialog;
 class QWidget;
 
 namespace perciva {
+
+class Ahead;
 
 enum class ErrorChoice { Continue, Abort };
 
@@ -36,12 +39,17 @@ public:
     // A question with two answers, the second the default (Return and Escape
     // give it): true for the first.
     virtual bool question(const QString &text, const QString &yes, const QString &no) = 0;
-    // Gets ahead of the first dialogs what makes them slow to show, at idle
-    // moments once the window shows; nothing by default.
-    virtual void prepareDialogs() {}
+    // Adds to `ahead` what makes the first dialogs slow to show, done while
+    // the window is idle once it shows; nothing by default.
+    virtual void prepareDialogs(Ahead &) {}
     // The same for the first file dialog, later; nothing by default.
-    virtual void prepareFileDialogs() {}
+    virtual void prepareFileDialogs(Ahead &) {}
 };
+
+// Adds steps to `ahead` that make a dialog with `make`, draw it once off the
+// screen, and drop it: what Qt learns meanwhile (the fonts, the style's
+// pictures, a folder's contents) it keeps for the dialogs made later.
+void drawDialogAhead(Ahead &ahead, std::function<QWidget *()> make);
 
 // The dialogs of Qt, parented to a window set after construction. The port
 // settings belong to the machine link; this base has none to offer.
@@ -66,10 +74,11 @@ public:
     // Qt's non-native file dialogs; for tests that drive the real widgets.
     void setNativeFileDialogs(bool native) { native_ = native; }
 
-    // Makes a file dialog and draws it once off the screen, at the next turn
-    // of the event loop: the first file dialog (its layout, the folder's
-    // model) takes several times longer than a later one.
-    void prepareFileDialogs() override;
+    // A message box drawn ahead.
+    void prepareDialogs(Ahead &ahead) override;
+    // A file dialog drawn ahead: the first file dialog (its layout, the
+    // folder's model) takes several times longer than a later one.
+    void prepareFileDialogs(Ahead &ahead) override;
 
 private:
     // The file chosen in `dialog` (empty when it gives none), or nothing

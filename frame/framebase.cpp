@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSlider>
+#include <QTabWidget>
 #include <cstdlib>
 #include <utility>
 
@@ -20,6 +22,41 @@ TFrameBase::TFrameBase(Dialogs &dialogs, QWidget *parent)
       guard_([this](std::exception_ptr e) { report(e); }),
       abort_([] { std::_Exit(EXIT_FAILURE); })
 {
+}
+
+namespace {
+
+// A control with at most this many inside it is drawn at one step.
+constexpr int kDrawnAtOnce = 8;
+
+// Adds steps that draw `control`, on the hidden `page`, once off the
+// screen as the page's first show would: a small one whole, a larger one
+// alone and then what it holds.
+void drawAhead(Ahead &ahead, QWidget *page, QWidget *control)
+{
+    const bool whole = control->findChildren<QWidget *>().size() <= kDrawnAtOnce;
+    ahead.add([page = QPointer<QWidget>(page), control = QPointer<QWidget>(control), whole] {
+        if (!page || !control || (control != page && !control->isVisibleTo(page)))
+            return;
+        QPixmap picture(control->size());
+        control->render(&picture, QPoint(), QRegion(),
+                        whole ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                              : QWidget::DrawWindowBackground);
+    });
+    if (!whole)
+        for (QWidget *inside : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            drawAhead(ahead, page, inside);
+}
+
+} // namespace
+
+void TFrameBase::prepareAhead()
+{
+    dialogs_.prepareDialogs(ahead_);
+    for (QTabWidget *tabs : findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i) != tabs->currentWidget())
+                drawAhead(ahead_, tabs->widget(i), tabs->widget(i));
 }
 
 QString TFrameBase::fieldName(const QLineEdit *edit)

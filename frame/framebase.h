@@ -3,6 +3,7 @@
 // that carries errors past Qt's code, the error box, and the writes that run a
 // control's change handler at once, nested inside the write.
 
+#include "ahead.h"
 #include "dialogs.h"
 #include "slotguard.h"
 
@@ -25,6 +26,13 @@ public:
 
     Dialogs &dialogs() const { return dialogs_; }
     SlotGuard &guard() { return guard_; }
+
+    // Work done ahead of need while the window is idle.
+    Ahead &ahead() { return ahead_; }
+    // Gets ahead of what makes the first show of a dialog or a tab slow: the
+    // dialogs' preparations, then each hidden tab's controls drawn once off
+    // the screen, a few at a step.
+    void prepareAhead();
 
     // The window is going away: a handler waiting for the user gives up.
     void abandonWaits() { abandonWaits_ = true; }
@@ -114,6 +122,7 @@ private:
 
     Dialogs &dialogs_;
     SlotGuard guard_;
+    Ahead ahead_;
     std::function<void()> abort_;
     bool abandonWaits_ = false;
     QLabel *statusLine_ = nullptr;

@@ -1,13 +1,11 @@
 #include "keptstyle.h"
 
+#include "ahead.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
-#include <QTimer>
-
-#include <iterator>
-#include <utility>
 
 namespace perciva {
 
@@ -30,7 +28,7 @@ QIcon KeptIconsStyle::standardIcon(StandardPixmap which, const QStyleOption *opt
     return *it;
 }
 
-void KeptIconsStyle::keepAhead(QObject *context, std::function<void()> then)
+void KeptIconsStyle::keepAhead(Ahead &ahead)
 {
     // The dialogs' buttons and message boxes first, then the file dialogs',
     // then the SLICER tab's buttons.
@@ -45,19 +43,11 @@ void KeptIconsStyle::keepAhead(QObject *context, std::function<void()> then)
         SP_DriveCDIcon, SP_DriveDVDIcon, SP_DriveNetIcon, SP_ComputerIcon, SP_DesktopIcon,
         SP_DirHomeIcon, SP_TrashIcon,
     };
-    // A timer, not a posted event: Qt delivers the events posted while it
-    // delivers posted events in the same pass, with no turn between.
-    QTimer::singleShot(1, context, [style = QPointer<KeptIconsStyle>(this), context, then = std::move(then)] {
-        if (!style)
-            return;
-        if (style->ahead_ >= std::size(kAhead)) {
-            if (then)
-                then();
-            return;
-        }
-        style->standardIcon(kAhead[style->ahead_++]);
-        style->keepAhead(context, then);
-    });
+    for (const StandardPixmap which : kAhead)
+        ahead.add([style = QPointer<KeptIconsStyle>(this), which] {
+            if (style)
+                style->standardIcon(which);
+        });
 }
 
 void keepStandardIcons()

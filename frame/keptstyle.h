@@ -14,10 +14,9 @@
 #include <QProxyStyle>
 #include <QString>
 
-#include <cstddef>
-#include <functional>
-
 namespace perciva {
+
+class Ahead;
 
 class KeptIconsStyle : public QProxyStyle {
 public:
@@ -28,16 +27,13 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 
-    // Looks up the icons the program's dialogs and buttons show, one at each
-    // turn of the event loop while `context` lives, so that the first
-    // dialog finds its icons kept and the window answers meanwhile; then
-    // calls `then`.
-    void keepAhead(QObject *context, std::function<void()> then);
+    // Looks up ahead the icons the program's dialogs and buttons show, one
+    // at a step, so that the first dialog finds its icons kept.
+    void keepAhead(Ahead &ahead);
 
 private:
     mutable QHash<int, QIcon> kept_; // by StandardPixmap and layout direction
     mutable QString theme_;          // the icon theme they came from
-    std::size_t ahead_ = 0;          // how many keepAhead has looked up
 };
 
 // Makes the application's style keep its icons.

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "ahead.h"
 #include "popupclicks.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,12 @@
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTimer>
+
+#include <memory>
 
 namespace perciva {
 
@@ -99,18 +103,35 @@ std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
     return runFileDialog(dialog);
 }
 
-void QtDialogs::prepareFileDialogs()
+void drawDialogAhead(Ahead &ahead, std::function<QWidget *()> make)
 {
-    // Made, drawn once off the screen at a later turn of the event loop (a
-    // timer's, not a posted event's: those posted meanwhile are delivered
-    // with no turn between), then dropped: what Qt learns meanwhile (the
-    // fonts, the folder's contents) it keeps for every later file dialog.
-    auto *dialog = new QFileDialog(parent_);
-    dialog->setOption(QFileDialog::DontUseNativeDialog, !native_);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    QTimer::singleShot(1, dialog, [dialog] {
-        dialog->grab();
-        dialog->deleteLater();
+    auto made = std::make_shared<QPointer<QWidget>>();
+    ahead.add([made, make = std::move(make)] { *made = make(); });
+    ahead.add([made] {
+        if (*made)
+            (*made)->grab();
+    });
+    ahead.add([made] { delete made->data(); });
+}
+
+void QtDialogs::prepareDialogs(Ahead &ahead)
+{
+    drawDialogAhead(ahead, [this] {
+        auto *box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                                    QStringLiteral("Send it?"), QMessageBox::NoButton, parent_);
+        box->addButton(QStringLiteral("Send it"), QMessageBox::AcceptRole);
+        box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        return box;
+    });
+}
+
+void QtDialogs::prepareFileDialogs(Ahead &ahead)
+{
+    drawDialogAhead(ahead, [this] {
+        auto *dialog = new QFileDialog(parent_);
+        dialog->setOption(QFileDialog::DontUseNativeDialog, !native_);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        return dialog;
     });
 }
 

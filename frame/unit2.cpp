@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextOption>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -280,15 +279,13 @@ void TFrame2::wireEvents()
             guard().run([&] { TabSheet3Show(TabSheet3); });
     });
     // When the pupil first turns to another tab, while they look at it, a
-    // file dialog is made and dropped: the first LOAD, SAVE or EXECUTE then
-    // finds what Qt makes for one (its parts, the folder's model) done. (Not
-    // at start: that would be some MiB more from the first moment.)
+    // file dialog is drawn ahead: the first LOAD, SAVE or EXECUTE then finds
+    // what Qt makes for one (its parts, the folder's model) done. (Not at
+    // start: that would be some MiB more from the first moment.)
     auto prepare = std::make_shared<QMetaObject::Connection>();
     *prepare = connect(PageControl1, &QTabWidget::currentChanged, this, [this, prepare] {
         disconnect(*prepare);
-        // after the tab's first paint: at a timer's turn, not with the
-        // posted events
-        QTimer::singleShot(1, this, [this] { guard().run([&] { dialogs().prepareFileDialogs(); }); });
+        dialogs().prepareFileDialogs(ahead());
     });
     wire(Panel1, &TPanel::clicked, &TFrame2::Panel1Click);
     wire(Button8, &QPushButton::clicked, &TFrame2::Test);

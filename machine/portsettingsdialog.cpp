@@ -1,5 +1,7 @@
 #include "portsettingsdialog.h"
 
+#include "ahead.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -224,10 +226,19 @@ std::optional<SerialSettings> MachineDialogs::portSettings(const SerialSettings 
     return dialog.settings();
 }
 
-void MachineDialogs::prepareDialogs()
+void MachineDialogs::prepareDialogs(Ahead &ahead)
 {
-    if (auto *system = ports.target<machine::SystemPorts>())
-        system->prepare();
+    // The system's devices are read first: on a worker thread, meanwhile.
+    ahead.add([this] {
+        if (auto *system = ports.target<machine::SystemPorts>())
+            system->prepare();
+    });
+    // Drawn with no devices of the system's: the reading may not have ended.
+    drawDialogAhead(ahead, [this] {
+        return new PortSettingsDialog(SerialSettings(), parent(),
+                                      [] { return std::vector<machine::PortDescription>(); });
+    });
+    QtDialogs::prepareDialogs(ahead);
 }
 
 } // namespace perciva

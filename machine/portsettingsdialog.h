@@ -62,8 +62,9 @@ private:
 class MachineDialogs : public QtDialogs {
 public:
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
-    // The system's serial devices are read, on a worker thread.
-    void prepareDialogs() override;
+    // The system's serial devices are read, on a worker thread; the port
+    // settings dialog and a message box are drawn ahead.
+    void prepareDialogs(Ahead &ahead) override;
 
     // Where the dialog's device list comes from (the system, unless a test
     // gives its own).

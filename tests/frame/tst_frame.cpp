@@ -1,6 +1,7 @@
 // The main window and its frame as a user first meets them: the layout, the
 // hole slots ("NEW", "OK", "DEL") and the error box.
 
+#include "ahead.h"
 #include "digitsedit.h"
 #include "fixture.h"
 #include "keptstyle.h"
@@ -8,9 +9,12 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QGroupBox>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QSet>
 #include <QMimeData>
 #include <QTestEventList>
 #include <QPlainTextEdit>
@@ -54,6 +58,8 @@ private slots:
     void errorBoxNamesTheEdit();
     void pressOnMarkerReachesWorkArea();
     void styleLooksEachIconUpOnce();
+    void stepsDoneAheadLetTheWindowWorkBetween();
+    void hiddenTabsAreDrawnAhead();
 };
 
 void FrameTest::mainWindow()
@@ -784,6 +790,75 @@ void FrameTest::styleLooksEachIconUpOnce()
     QVERIFY(style.standardIcon(QStyle::SP_DirIcon).cacheKey() != folder.cacheKey());
     QIcon::setThemeName(QStringLiteral("perciva-other"));
     QVERIFY(style.standardIcon(QStyle::SP_FileDialogNewFolder).cacheKey() != folder.cacheKey());
+}
+
+void FrameTest::stepsDoneAheadLetTheWindowWorkBetween()
+{
+    // A step never follows a slow paint in the same wait: what the paint
+    // started (here a timer's work, due before the step's next turn would
+    // be) comes first.
+    struct SlowPaint : QWidget {
+        QStringList *events = nullptr;
+        void paintEvent(QPaintEvent *) override
+        {
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.elapsed() < 3 * Ahead::kLateMs) {
+            }
+            *events << QStringLiteral("paint");
+            QTimer::singleShot(1, this, [this] { *events << QStringLiteral("its timer"); });
+        }
+    };
+    QStringList events;
+    SlowPaint window;
+    window.events = &events;
+    window.resize(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(events.contains(QStringLiteral("its timer")));
+    events.clear();
+
+    Ahead ahead;
+    ahead.add([&] {
+        events << QStringLiteral("step");
+        window.update();
+    });
+    ahead.add([&] { events << QStringLiteral("next step"); });
+    QTRY_COMPARE(ahead.pending(), std::size_t(0));
+    QTRY_COMPARE(events, QStringList({QStringLiteral("step"), QStringLiteral("paint"),
+                                      QStringLiteral("its timer"), QStringLiteral("next step")}));
+}
+
+void FrameTest::hiddenTabsAreDrawnAhead()
+{
+    // The controls of the tabs the pupil has not opened yet are drawn once
+    // off the screen (what their first show would learn: the fonts, the
+    // style's pictures) while the window is idle; the window shows what it
+    // showed.
+    Program p;
+    QWidget *focus = QApplication::focusWidget();
+    struct Paints : QObject {
+        QSet<QObject *> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.insert(watched);
+            return false;
+        }
+    } paints;
+    qApp->installEventFilter(&paints);
+    p.form.prepareAhead();
+    QTRY_COMPARE(p.f.ahead().pending(), std::size_t(0));
+    qApp->removeEventFilter(&paints);
+    for (QWidget *hidden : {p.f.TabSheet1, p.f.TabSheet2, p.f.TabSheet3})
+        for (QWidget *control : hidden->findChildren<QWidget *>())
+            QVERIFY2(!control->isVisibleTo(hidden) || control->rect().isEmpty()
+                         || paints.painted.contains(control),
+                     qPrintable(control->objectName() + QLatin1Char(' ')
+                                + QLatin1String(control->metaObject()->className())));
+    QCOMPARE(p.f.PageControl1->currentWidget(), p.f.TabSheet4);
+    QVERIFY(!p.f.Button8->isVisible());
+    QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 QTEST_MAIN(FrameTest)

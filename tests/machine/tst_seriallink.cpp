@@ -4,6 +4,7 @@
 
 #include "machinefixture.h"
 #include "ordinaryuser.h"
+#include "ahead.h"
 #include "portsettingsdialog.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ private slots:
     void exitWithThePortOpenEndsTheProgramAndClosesThePort();
     void portSettingsDialogShowsAndReturnsTheSettings();
     void portSettingsDialogCancelChangesNothing();
+    void dialogsDrawnAheadNeverShowAndLeaveNothing();
     void simulatorAnswersJogsAndTests();
     void slowSimulatorAnswersEveryCommand();
 };
@@ -660,6 +662,52 @@ void SerialLinkTest::portSettingsDialogCancelChangesNothing()
         QTest::mouseClick(d->buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     QCOMPARE(dialogs.portSettings(SerialSettings{}), std::nullopt);
+}
+
+void SerialLinkTest::dialogsDrawnAheadNeverShowAndLeaveNothing()
+{
+    // While the window is idle the dialogs are drawn once off the screen:
+    // nothing appears, nothing is left, the device list is not asked for;
+    // the port settings dialog then shows as before.
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MachineDialogs dialogs;
+    dialogs.setParent(&window);
+    int listings = 0;
+    dialogs.ports = [&] {
+        ++listings;
+        machine::PortDescription adapter;
+        adapter.path = QStringLiteral("/dev/ttyUSB0");
+        return std::vector<machine::PortDescription>{adapter};
+    };
+    struct Shown : QObject {
+        QStringList windows;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (event->type() == QEvent::Show && widget && widget->isWindow())
+                windows << QLatin1String(widget->metaObject()->className());
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    Ahead ahead;
+    dialogs.prepareDialogs(ahead);
+    QTRY_COMPARE(ahead.pending(), std::size_t(0));
+    qApp->removeEventFilter(&shown);
+    QCOMPARE(shown.windows, QStringList());
+    QCOMPARE(window.findChildren<QWidget *>(), QList<QWidget *>());
+    QCOMPARE(listings, 0);
+
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<PortSettingsDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->device->itemText(0), QStringLiteral("/dev/ttyUSB0"));
+        QTest::mouseClick(d->buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QCOMPARE(dialogs.portSettings(SerialSettings{}), std::nullopt);
+    QCOMPARE(listings, 1);
 }
 
 // The simulator a teacher uses without the machine: it answers jogs and
