@@ -339,7 +339,8 @@ def stalls(build, quick, cache, throttled):
     held = [v for name, v in phases.items() if name != "start"]
     worst = max(v.worst if throttled else v.less_waits for v in held)
     detail = "; ".join(f"{name} {v.worst:.0f} (99% {v.p99:.0f}, worst gap: GUI thread's CPU "
-                       f"{v.cpu:.0f}, less waits for a CPU {v.worst_less_waits:.0f}; each gap "
+                       f"{v.cpu:.0f}, other threads' {v.others:.0f}, less waits for a CPU "
+                       f"{v.worst_less_waits:.0f}; each gap "
                        f"less its waits: worst {v.less_waits:.0f})"
                        for name, v in phases.items())
     held_to = "on the clock" if throttled else "each gap less its waits for a CPU"

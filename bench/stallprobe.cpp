@@ -4,11 +4,13 @@
 // PERCIVA_STALL_PROBE names a file.
 //
 // On the GUI thread, a 5 ms timer writes one line per turn:
-//     tick END_NS GAP_NS CPU_NS WAIT_NS
+//     tick END_NS GAP_NS CPU_NS WAIT_NS OTHERS_NS
 // END_NS: CLOCK_MONOTONIC at the turn; GAP_NS: since the previous turn;
 // CPU_NS: the GUI thread's CPU time in that gap; WAIT_NS: the time in that
 // gap that the thread stood ready while other programs (or the CPU quota of
-// its control group) held the CPU. A gap over 5 ms is the event loop's
+// its control group) held the CPU; OTHERS_NS: the CPU time of the program's
+// other threads in that gap (with a quota they take from the GUI thread's
+// share). A gap over 5 ms is the event loop's
 // lateness: the thread was busy, blocked, or kept from a CPU.
 //
 // Once the main window has been shown and the program has settled (the GUI
@@ -54,6 +56,7 @@ public:
         last_ = nanoseconds(CLOCK_MONOTONIC);
         lastCpu_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
         lastWait_ = waitForCpu_.nanoseconds();
+        lastProgram_ = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
         timer_.start();
     }
 
@@ -73,9 +76,11 @@ private:
         const long long now = nanoseconds(CLOCK_MONOTONIC);
         const long long cpu = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
         const long long wait = waitForCpu_.nanoseconds();
-        char line[128];
-        std::snprintf(line, sizeof line, "tick %lld %lld %lld %lld\n", now, now - last_,
-                      cpu - lastCpu_, wait - lastWait_);
+        const long long program = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+        char line[160];
+        std::snprintf(line, sizeof line, "tick %lld %lld %lld %lld %lld\n", now, now - last_,
+                      cpu - lastCpu_, wait - lastWait_,
+                      (program - lastProgram_) - (cpu - lastCpu_));
         write(line);
         if (!placed_)
             tellPlaces();
@@ -83,6 +88,7 @@ private:
         last_ = nanoseconds(CLOCK_MONOTONIC);
         lastCpu_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
         lastWait_ = waitForCpu_.nanoseconds();
+        lastProgram_ = nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
     }
 
     void tellWidget(const QString &name, QWidget *w, QRect r) const
@@ -131,7 +137,7 @@ private:
     int out_;
     WaitForCpu waitForCpu_; // made on the GUI thread, which it reads
     QTimer timer_;
-    long long last_ = 0, lastCpu_ = 0, lastWait_ = 0;
+    long long last_ = 0, lastCpu_ = 0, lastWait_ = 0, lastProgram_ = 0;
     long long shownAt_ = 0, cpuAtShown_ = 0;
     bool placed_ = false;
 };

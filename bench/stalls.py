@@ -43,8 +43,9 @@ every gap that touches the phase, and a gap that reaches from one phase into
 a later one is charged once, to the later (the earlier had settled before it
 ended, so what made the gap long came after). For each phase: the worst
 lateness and its 99th percentile on the clock, the GUI thread's CPU time in
-the worst gap, that gap less its waits for a CPU held by others, and the
-worst lateness with each gap taken less its own waits. The quarter core is
+the worst gap and the program's other threads' there, that gap less its
+waits for a CPU held by others, and the worst lateness with each gap taken
+less its own waits. The quarter core is
 held to the clock (its quota's throttling is what it measures); the
 unthrottled run to the lateness less the waits, as a busy machine's other
 programs are not the program's.
@@ -331,7 +332,7 @@ class Program:
         self._offset += whole
         for line in data[:whole].decode(errors="replace").splitlines():
             words = line.split()
-            if words[:1] == ["tick"] and len(words) == 5:
+            if words[:1] == ["tick"] and len(words) == 6:
                 self._ticks.append(tuple(int(w) for w in words[1:]))
             elif words[:1] == ["widget"] and len(words) == 6:
                 self._seen[words[1]] = tuple(int(w) for w in words[2:])
@@ -367,7 +368,7 @@ class Program:
         if not self._ticks or now - self._ticks[-1][0] > 50_000_000:
             return False
         cpu = 0
-        for end, gap, used, _ in reversed(self._ticks):
+        for end, gap, used, _, _ in reversed(self._ticks):
             cpu += used
             if end - gap <= now - QUIET_NS:
                 return cpu < QUIET_NS // 10
@@ -395,8 +396,8 @@ class Program:
         return False
 
     def ticks(self):
-        """(end, gap, cpu, wait) of every turn of the probe's timer so far,
-        in ns."""
+        """(end, gap, cpu, wait, others) of every turn of the probe's timer
+        so far, in ns."""
         self._read_probe()
         return list(self._ticks)
 
@@ -564,9 +565,10 @@ class Lesson:
 
 
 # A phase's lateness, in ms: the worst and its 99th percentile on the clock;
-# the GUI thread's CPU time in the worst gap and that gap's lateness less its
-# waits for a CPU; the worst lateness with each gap less its own waits.
-Lateness = collections.namedtuple("Lateness", "worst p99 cpu worst_less_waits less_waits")
+# the GUI thread's CPU time in the worst gap, the other threads' there, and
+# that gap's lateness less its waits for a CPU; the worst lateness with each
+# gap less its own waits.
+Lateness = collections.namedtuple("Lateness", "worst p99 cpu others worst_less_waits less_waits")
 
 
 def lateness(ticks, phases):
@@ -585,11 +587,11 @@ def lateness(ticks, phases):
         gaps = charged[name]
         if not gaps:
             raise Failed(f"the probe saw no turn of the event loop in {name}")
-        late = sorted(max(0, gap - TICK_NS) for _, gap, _, _ in gaps)
+        late = sorted(max(0, gap - TICK_NS) for _, gap, _, _, _ in gaps)
         p99 = late[math.ceil(0.99 * len(late)) - 1]
-        _, gap, cpu, wait = max(gaps, key=lambda t: t[1])
-        less_waits = max(max(0, g - w - TICK_NS) for _, g, _, w in gaps)
-        out[name] = Lateness(late[-1] / 1e6, p99 / 1e6, cpu / 1e6,
+        _, gap, cpu, wait, others = max(gaps, key=lambda t: t[1])
+        less_waits = max(max(0, g - w - TICK_NS) for _, g, _, w, _ in gaps)
+        out[name] = Lateness(late[-1] / 1e6, p99 / 1e6, cpu / 1e6, others / 1e6,
                              max(0, gap - wait - TICK_NS) / 1e6, less_waits / 1e6)
     return out
 

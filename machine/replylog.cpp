@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace perciva::machine {
 
 namespace {
@@ -75,6 +77,28 @@ void ReplyLog::append(QPlainTextEdit &log, const QString &text)
         return;
     const qsizetype lineLength = log.document()->lastBlock().length() - 1;
     appendAtEnd(log, breakLongLines(text, lineLength), [&] { return dropOldest(log); });
+    paceRepaints(log);
+}
+
+void ReplyLog::paceRepaints(QPlainTextEdit &log)
+{
+    // A new line has the memo drawn whole: a line each few ms would have it
+    // drawn hundreds of times a second. The text is in the memo at once;
+    // only its drawing waits.
+    QWidget *view = &log; // and its scroll bars
+    if (!drawn_.isValid() || drawn_.hasExpired(kLogRepaintEveryMs)) {
+        drawn_.start();
+        return;
+    }
+    if (held_.isActive())
+        return;
+    view->setUpdatesEnabled(false);
+    held_.setSingleShot(true);
+    held_.callOnTimeout(view, [this, view] {
+        view->setUpdatesEnabled(true); // draws it whole
+        drawn_.start();
+    }, Qt::SingleShotConnection);
+    held_.start(int(std::max<qint64>(1, kLogRepaintEveryMs - drawn_.elapsed())));
 }
 
 int ReplyLog::dropOldest(QPlainTextEdit &log)

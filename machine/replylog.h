@@ -12,7 +12,9 @@
 
 #include "replydecoder.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
 class QByteArray;
 class QPlainTextEdit;
@@ -23,6 +25,9 @@ namespace perciva::machine {
 constexpr int kLogMaxLines = 20000;
 constexpr int kLogMaxLineLength = 1024;
 constexpr int kLogMaxCharacters = 2000000;
+// While replies stream in, the memo is drawn again at most once in this
+// many ms (each new line has it drawn whole).
+constexpr int kLogRepaintEveryMs = 30;
 
 class ReplyLog {
 public:
@@ -39,12 +44,17 @@ public:
 
 private:
     void append(QPlainTextEdit &log, const QString &text);
+    // Holds the memo's next drawing back until kLogRepaintEveryMs have
+    // passed since the last.
+    void paceRepaints(QPlainTextEdit &log);
     // Drops the oldest lines when a bound is passed; returns how many lines
     // fewer the log holds before what was kept.
     int dropOldest(QPlainTextEdit &log);
 
     ReplyDecoder decoder_;
     qint64 dropped_ = 0;
+    QElapsedTimer drawn_; // since the memo was last let draw a change
+    QTimer held_;         // lets it draw again
 };
 
 } // namespace perciva::machine

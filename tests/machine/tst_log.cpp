@@ -82,6 +82,7 @@ private slots:
     void randomBytesShowAsTheirText();
     void executeOfAJobLargerThanTheLogKeepsItsEnd();
     void burstIsTakenInPiecesInOrder();
+    void repliesStreamingInAreDrawnAFewTimesASecond();
 };
 
 void LogTest::longTalkKeepsTheNewestLinesAndCountsTheOthers()
@@ -255,6 +256,52 @@ void LogTest::burstIsTakenInPiecesInOrder()
     QCOMPARE(logLines(p).join(u'\n'), QString::fromLatin1(burst) + u'\x01');
     QVERIFY2(mostAtOnce <= TLazSerial::kReadChunk,
              qPrintable(QStringLiteral("%1 characters at one turn").arg(mostAtOnce)));
+}
+
+void LogTest::repliesStreamingInAreDrawnAFewTimesASecond()
+{
+    // A reply every few ms, as at the line's full rate: each is in the log
+    // at once, but the log is drawn about once in kLogRepaintEveryMs (a new
+    // line has it drawn whole), not at each reply; its last change is drawn
+    // too.
+    Connected p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet2);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+    QTest::qWait(100); // the tab's own drawing
+    struct Drawings : QObject {
+        QWidget *view = nullptr;
+        QList<qint64> at; // ms since the stream started
+        QElapsedTimer clock;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == view && event->type() == QEvent::Paint)
+                at << clock.elapsed();
+            return false;
+        }
+    } drawings;
+    drawings.view = p.f.Memo2->viewport();
+    qApp->installEventFilter(&drawings);
+    drawings.clock.start();
+    qint64 changed = 0;
+    connect(p.f.Memo2->document(), &QTextDocument::contentsChanged, this,
+            [&] { changed = drawings.clock.elapsed(); });
+    for (int i = 0; i < 100; ++i) {
+        p.pty.reply("ok " + QByteArray::number(i) + " x=135 y=70 z=40\r\n");
+        QTest::qWait(4);
+    }
+    QTRY_VERIFY(logLines(p).contains(QStringLiteral("ok 99 x=135 y=70 z=40")));
+    const qint64 streamed = drawings.clock.elapsed();
+    QTRY_VERIFY(!drawings.at.isEmpty() && drawings.at.back() >= changed);
+    qApp->removeEventFilter(&drawings);
+    // (a drawing is at times followed by another as the scroll bar follows)
+    const qint64 most = streamed * 3 / 2 / machine::kLogRepaintEveryMs + 3;
+    QStringList times;
+    for (qint64 ms : drawings.at)
+        times << QString::number(ms);
+    QVERIFY2(drawings.at.size() <= most, qPrintable(QStringLiteral("drawn %1 times in %2 ms, at %3 ms")
+                                                        .arg(drawings.at.size())
+                                                        .arg(streamed)
+                                                        .arg(times.join(u' '))));
 }
 
 QTEST_MAIN(LogTest)
