@@ -102,7 +102,7 @@ public:
     // turn of the event loop, so that a burst of replies is taken in pieces
     // with the window answering between them.
     QByteArray ReadData();
-    static constexpr qsizetype kReadChunk = 2048;
+    static constexpr qsizetype kReadChunk = 4096;
 
     // The port-settings dialog, filled in from the component. OK closes the
     // port, then stores the chosen settings; Cancel changes nothing. The

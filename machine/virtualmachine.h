@@ -31,7 +31,7 @@ inline constexpr char kSimulatorProgram[] = "perciva-machine-sim";
 // How long the simulator may take to name its serial line.
 inline constexpr int kSimulatorStartBoundMs = 5000;
 // How far below perciva's priority the simulator runs (the nice value added).
-inline constexpr int kSimulatorNiceness = 10;
+inline constexpr int kSimulatorNiceness = 19;
 
 // What the simulator is told when it starts: the machine as perciva's
 // controls show it, and where perciva's window stands on the screen, so
