@@ -38,12 +38,14 @@ int main(int argc, char *argv[])
     // The window takes the keyboard as it opens, as a window manager gives
     // it; without one (a bare X server) nothing else would.
     Form1.activateWindow();
-    // Once it shows, while the pupil looks at it, the dialogs and tabs get
+    // Once it is drawn, while the pupil looks at it, the dialogs and tabs get
     // ready a step at a time: the icons, the serial devices, the dialogs and
     // tabs drawn once.
-    if (perciva::KeptIconsStyle *style = perciva::keptIconsStyle())
-        style->keepAhead(Form1.ahead());
-    Form1.prepareAhead();
+    Form1.onceDrawn([&Form1] {
+        if (perciva::KeptIconsStyle *style = perciva::keptIconsStyle())
+            style->keepAhead(Form1.ahead());
+        Form1.prepareAhead();
+    });
     application.exec();
     return 0;
 }

@@ -7,7 +7,10 @@
 #include <QCloseEvent>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace perciva {
 
@@ -69,6 +72,21 @@ Ahead &TForm1::ahead()
 void TForm1::prepareAhead()
 {
     Frame21->prepareAhead();
+}
+
+void TForm1::onceDrawn(std::function<void()> prepare)
+{
+    onceDrawn_ = std::move(prepare);
+    Frame21->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Frame21 && event->type() == QEvent::Paint && onceDrawn_) {
+        Frame21->removeEventFilter(this);
+        QTimer::singleShot(kAheadAfterDrawnMs, this, std::exchange(onceDrawn_, nullptr));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace perciva

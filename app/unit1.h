@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QScrollArea;
 
 namespace perciva {
@@ -31,15 +33,21 @@ public:
     // gets ready there (TFrameBase::prepareAhead).
     Ahead &ahead();
     void prepareAhead();
+    // Starts `prepare` kAheadAfterDrawnMs after the window is first drawn:
+    // its first picture, the busiest moment of the start, comes first.
+    void onceDrawn(std::function<void()> prepare);
+    static constexpr int kAheadAfterDrawnMs = 500;
 
     // The scroll area around the frame.
     QScrollArea *scroller() const { return scroller_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QScrollArea *scroller_;
+    std::function<void()> onceDrawn_;
 };
 
 } // namespace perciva
