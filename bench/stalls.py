@@ -591,7 +591,9 @@ def lateness(ticks, phases):
         p99 = late[math.ceil(0.99 * len(late)) - 1]
         _, gap, cpu, wait, others = max(gaps, key=lambda t: t[1])
         less_waits = max(max(0, g - w - TICK_NS) for _, g, _, w, _ in gaps)
-        out[name] = Lateness(late[-1] / 1e6, p99 / 1e6, cpu / 1e6, others / 1e6,
+        # (the probe reads the two clocks one after the other: a gap where the
+        # other threads did nothing can come out a hair below zero)
+        out[name] = Lateness(late[-1] / 1e6, p99 / 1e6, cpu / 1e6, max(0, others) / 1e6,
                              max(0, gap - wait - TICK_NS) / 1e6, less_waits / 1e6)
     return out
 
