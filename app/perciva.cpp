@@ -41,11 +41,7 @@ int main(int argc, char *argv[])
     // Once it is drawn, while the pupil looks at it, the dialogs and tabs get
     // ready a step at a time: the icons, the serial devices, the dialogs and
     // tabs drawn once.
-    Form1.onceDrawn([&Form1] {
-        if (perciva::KeptIconsStyle *style = perciva::keptIconsStyle())
-            style->keepAhead(Form1.ahead());
-        Form1.prepareAhead();
-    });
+    Form1.prepareAheadOnceDrawn();
     application.exec();
     return 0;
 }

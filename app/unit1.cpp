@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "accessibility.h"
+#include "keptstyle.h"
 #include "unit2.h"
 #include "windowfit.h"
 
@@ -9,8 +10,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace perciva {
 
@@ -64,27 +63,20 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-Ahead &TForm1::ahead()
+void TForm1::prepareAheadOnceDrawn()
 {
-    return Frame21->ahead();
-}
-
-void TForm1::prepareAhead()
-{
-    Frame21->prepareAhead();
-}
-
-void TForm1::onceDrawn(std::function<void()> prepare)
-{
-    onceDrawn_ = std::move(prepare);
     Frame21->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Frame21 && event->type() == QEvent::Paint && onceDrawn_) {
+    if (watched == Frame21 && event->type() == QEvent::Paint) {
         Frame21->removeEventFilter(this);
-        QTimer::singleShot(kAheadAfterDrawnMs, this, std::exchange(onceDrawn_, nullptr));
+        QTimer::singleShot(kAheadAfterDrawnMs, this, [this] {
+            if (KeptIconsStyle *style = keptIconsStyle())
+                style->keepAhead(Frame21->ahead());
+            Frame21->prepareAhead();
+        });
     }
     return QWidget::eventFilter(watched, event);
 }

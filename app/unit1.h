@@ -4,13 +4,10 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QScrollArea;
 
 namespace perciva {
 
-class Ahead;
 class Dialogs;
 class TFrame2;
 
@@ -29,13 +26,11 @@ public:
     // made smaller and moved in, and the frame scrolls inside it.
     void fitInto(const QRect &available);
 
-    // Work done ahead of need while the window is idle, and what the frame
-    // gets ready there (TFrameBase::prepareAhead).
-    Ahead &ahead();
-    void prepareAhead();
-    // Starts `prepare` kAheadAfterDrawnMs after the window is first drawn:
-    // its first picture, the busiest moment of the start, comes first.
-    void onceDrawn(std::function<void()> prepare);
+    // Gets the dialogs and tabs ready ahead of need, a step at a time (the
+    // style's icons, then TFrameBase::prepareAhead), starting
+    // kAheadAfterDrawnMs after the window is first drawn: its first
+    // picture, the busiest moment of the start, comes first.
+    void prepareAheadOnceDrawn();
     static constexpr int kAheadAfterDrawnMs = 500;
 
     // The scroll area around the frame.
@@ -47,7 +42,6 @@ protected:
 
 private:
     QScrollArea *scroller_;
-    std::function<void()> onceDrawn_;
 };
 
 } // namespace perciva

@@ -6,8 +6,8 @@
 // Each step runs at a timer's turn of the event loop, never with the posted
 // events: Qt delivers the events posted while it delivers posted events in
 // the same pass, with no turn between. A step whose turn comes late (the
-// window was busy with its own work, a paint or a click) waits one turn
-// more, so that the two never make one long wait.
+// window was busy with its own work, a paint or a click) waits a turn more,
+// kMostWaits turns at most, so that the two never make one long wait.
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -847,7 +847,7 @@ void FrameTest::hiddenTabsAreDrawnAhead()
         }
     } paints;
     qApp->installEventFilter(&paints);
-    p.form.prepareAhead();
+    p.f.prepareAhead();
     QTRY_COMPARE(p.f.ahead().pending(), std::size_t(0));
     qApp->removeEventFilter(&paints);
     for (QWidget *hidden : {p.f.TabSheet1, p.f.TabSheet2, p.f.TabSheet3})
