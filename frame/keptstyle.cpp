@@ -50,8 +50,15 @@ void KeptIconsStyle::keepAhead(Ahead &ahead)
         });
 }
 
+void lookIconsUpInQtOnlyWithoutTheme()
+{
+    if (QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")}); // Qt always searches there
+}
+
 void keepStandardIcons()
 {
+    lookIconsUpInQtOnlyWithoutTheme();
     if (!keptIconsStyle())
         QApplication::setStyle(new KeptIconsStyle); // the application takes it
 }

@@ -36,8 +36,17 @@ private:
     mutable QString theme_;          // the icon theme they came from
 };
 
-// Makes the application's style keep its icons.
+// Makes the application's style keep its icons, and has it take them from
+// Qt's own pictures where the desktop names no icon theme.
 void keepStandardIcons();
+// Where the icon theme is "hicolor" (the desktop names none), has the icons
+// looked up in Qt's resources only. hicolor holds applications' own icons,
+// never the standard ones a style or a file dialog asks for, so each look-up
+// found nothing after checking every one of its hundreds of folders, in
+// every data folder, on the disk: a quarter of a second for the icons of
+// one file dialog, or a few milliseconds where the theme's index is fresh.
+// The icons shown are the same: Qt's own pictures.
+void lookIconsUpInQtOnlyWithoutTheme();
 // The application's style where it keeps its icons, else null.
 KeptIconsStyle *keptIconsStyle();
 

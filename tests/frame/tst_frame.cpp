@@ -9,7 +9,10 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QTimer>
 #include <QGroupBox>
 #include <QMenu>
@@ -58,6 +61,8 @@ private slots:
     void errorBoxNamesTheEdit();
     void pressOnMarkerReachesWorkArea();
     void styleLooksEachIconUpOnce();
+    void standardIconsWithoutIconTheme_data();
+    void standardIconsWithoutIconTheme();
     void stepsDoneAheadLetTheWindowWorkBetween();
     void hiddenTabsAreDrawnAhead();
 };
@@ -790,6 +795,51 @@ void FrameTest::styleLooksEachIconUpOnce()
     QVERIFY(style.standardIcon(QStyle::SP_DirIcon).cacheKey() != folder.cacheKey());
     QIcon::setThemeName(QStringLiteral("perciva-other"));
     QVERIFY(style.standardIcon(QStyle::SP_FileDialogNewFolder).cacheKey() != folder.cacheKey());
+}
+
+void FrameTest::standardIconsWithoutIconTheme_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("themesPicture");
+    // hicolor is what Qt uses where the desktop names no icon theme.
+    QTest::newRow("no theme named") << QStringLiteral("hicolor") << false;
+    QTest::newRow("a theme named") << QStringLiteral("perciva-test") << true;
+}
+
+void FrameTest::standardIconsWithoutIconTheme()
+{
+    // Where the desktop names no icon theme, the standard icons are Qt's
+    // own: hicolor's folders are not searched for them (here its folders
+    // hold a red "go-up", which a search would find). A named theme is
+    // searched as before.
+    QFETCH(QString, theme);
+    QFETCH(bool, themesPicture);
+    const QString named = QIcon::themeName();
+    const QStringList searched = QIcon::themeSearchPaths();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searched);
+        QIcon::setThemeName(named);
+    });
+    QTemporaryDir themes;
+    const QString folder = themes.filePath(theme);
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/16x16/actions")));
+    QFile index(folder + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=test\nDirectories=16x16/actions\n\n"
+                "[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder + QStringLiteral("/16x16/actions/go-up.png")));
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(theme);
+
+    lookIconsUpInQtOnlyWithoutTheme();
+    KeptIconsStyle style;
+    const QImage up =
+        style.standardIcon(QStyle::SP_FileDialogToParent).pixmap(16).toImage();
+    QVERIFY(!up.isNull());
+    QCOMPARE(up.pixelColor(8, 8) == QColor(Qt::red), themesPicture);
 }
 
 void FrameTest::stepsDoneAheadLetTheWindowWorkBetween()
