@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace perciva {
 
@@ -29,6 +30,22 @@ QString qtNameFilter(const QString &filter)
 }
 
 namespace {
+
+// A dialog made for one use, let go at the next turn of the event loop
+// after it closes: taking it apart (a file dialog's folder watcher, model
+// and window) would otherwise lengthen the turn in which the action goes on
+// (reading the chosen file, the next question, sending the job).
+struct LetGoLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+template <class D>
+using OneUse = std::unique_ptr<D, LetGoLater>;
+
+template <class D, class... Args>
+OneUse<D> oneUse(Args &&...args)
+{
+    return OneUse<D>(new D(std::forward<Args>(args)...));
+}
 
 // A dialog takes the keyboard as it shows: keys typed at once would go to the
 // blocked window where no window manager gives it, and a file dialog writes
@@ -55,18 +72,19 @@ public:
 
 void QtDialogs::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok, parent_);
-    run(box);
+    const auto box = oneUse<QMessageBox>(QMessageBox::Information,
+                                         QCoreApplication::applicationName(), text,
+                                         QMessageBox::Ok, parent_);
+    run(*box);
 }
 
 QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
 {
-    QInputDialog dialog(parent_);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
-    return run(dialog) == QDialog::Accepted ? dialog.textValue() : defaultText;
+    const auto dialog = oneUse<QInputDialog>(parent_);
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(defaultText);
+    return run(*dialog) == QDialog::Accepted ? dialog->textValue() : defaultText;
 }
 
 // Made for one use, a file dialog opens in the folder the last one left.
@@ -82,25 +100,25 @@ std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog)
 
 std::optional<QString> QtDialogs::openFile(const QString &filter, const QString &lastFileName)
 {
-    QFileDialog dialog(parent_);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(qtNameFilter(filter));
+    const auto dialog = oneUse<QFileDialog>(parent_);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilter(qtNameFilter(filter));
     if (!lastFileName.isEmpty())
-        dialog.selectFile(lastFileName);
-    const std::optional<QString> chosen = runFileDialog(dialog);
+        dialog->selectFile(lastFileName);
+    const std::optional<QString> chosen = runFileDialog(*dialog);
     return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
 }
 
 // The job files show too, so that the names taken in a folder can be seen.
 std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
 {
-    QFileDialog dialog(parent_);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
-    dialog.setProxyModel(new FilesGreyed(&dialog));
-    dialog.setNameFilter(qtNameFilter(filter));
-    return runFileDialog(dialog);
+    const auto dialog = oneUse<QFileDialog>(parent_);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, !native_);
+    dialog->setProxyModel(new FilesGreyed(dialog.get()));
+    dialog->setNameFilter(qtNameFilter(filter));
+    return runFileDialog(*dialog);
 }
 
 void drawDialogAhead(Ahead &ahead, std::function<QWidget *()> make)
@@ -139,25 +157,26 @@ std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &) { 
 
 ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::NoButton, parent_);
-    QPushButton *cont = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Abort"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(cont);
-    box.setEscapeButton(cont);
-    run(box);
-    return box.clickedButton() == cont ? ErrorChoice::Continue : ErrorChoice::Abort;
+    const auto box =
+        oneUse<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::NoButton, parent_);
+    QPushButton *cont = box->addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    box->addButton(QStringLiteral("Abort"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(cont);
+    box->setEscapeButton(cont);
+    run(*box);
+    return box->clickedButton() == cont ? ErrorChoice::Continue : ErrorChoice::Abort;
 }
 
 bool QtDialogs::question(const QString &text, const QString &yes, const QString &no)
 {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
-                    QMessageBox::NoButton, parent_);
-    QPushButton *accept = box.addButton(yes, QMessageBox::AcceptRole);
-    QPushButton *refuse = box.addButton(no, QMessageBox::RejectRole);
-    box.setDefaultButton(refuse);
-    box.setEscapeButton(refuse);
-    run(box);
-    return box.clickedButton() == accept;
+    const auto box = oneUse<QMessageBox>(QMessageBox::Question, QCoreApplication::applicationName(),
+                                         text, QMessageBox::NoButton, parent_);
+    QPushButton *accept = box->addButton(yes, QMessageBox::AcceptRole);
+    QPushButton *refuse = box->addButton(no, QMessageBox::RejectRole);
+    box->setDefaultButton(refuse);
+    box->setEscapeButton(refuse);
+    run(*box);
+    return box->clickedButton() == accept;
 }
 
 } // namespace perciva

@@ -994,6 +994,8 @@ void JobFileTest::openDialogStartsAfresh()
     typeThenCancel(QString());
     QTest::mouseClick(f.ToggleBox1, Qt::LeftButton);
     QCOMPARE(shown, example.fileName());
+    // None of them is kept once the window has turned.
+    QTRY_COMPARE(w.form.findChildren<QFileDialog *>(), QList<QFileDialog *>());
 }
 
 // A file that is no job puts its first line into xorigin and the conversion
