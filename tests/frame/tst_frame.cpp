@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QGroupBox>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QSet>
 #include <QMimeData>
 #include <QTestEventList>
@@ -32,6 +31,22 @@
 
 using namespace perciva;
 using namespace perciva::testing;
+
+namespace {
+
+// The application's icon theme and where its icons are looked for, as they
+// were before a test changed them.
+struct IconThemeKept {
+    const QString named = QIcon::themeName();
+    const QStringList searched = QIcon::themeSearchPaths();
+    ~IconThemeKept()
+    {
+        QIcon::setThemeSearchPaths(searched);
+        QIcon::setThemeName(named);
+    }
+};
+
+} // namespace
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -780,12 +795,7 @@ void FrameTest::styleLooksEachIconUpOnce()
     // A dialog finds the icons an earlier one had (where the icon theme
     // lacks them, Qt looks for them on the disk again at every call);
     // another icon theme has them looked up again.
-    const QString theme = QIcon::themeName();
-    const QStringList searched = QIcon::themeSearchPaths();
-    const auto restore = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(searched);
-        QIcon::setThemeName(theme);
-    });
+    const IconThemeKept kept;
     QTemporaryDir noThemes;
     QIcon::setThemeSearchPaths({noThemes.path()});
     QIcon::setThemeName(QStringLiteral("perciva-none"));
@@ -814,12 +824,7 @@ void FrameTest::standardIconsWithoutIconTheme()
     // searched as before.
     QFETCH(QString, theme);
     QFETCH(bool, themesPicture);
-    const QString named = QIcon::themeName();
-    const QStringList searched = QIcon::themeSearchPaths();
-    const auto restore = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(searched);
-        QIcon::setThemeName(named);
-    });
+    const IconThemeKept kept;
     QTemporaryDir themes;
     const QString folder = themes.filePath(theme);
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/16x16/actions")));
