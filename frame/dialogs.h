@@ -54,9 +54,10 @@ void drawDialogAhead(Ahead &ahead, std::function<QWidget *()> make);
 // The dialogs of Qt, parented to a window set after construction. The port
 // settings belong to the machine link; this base has none to offer.
 //
-// Each dialog is made for its one use and goes at the next turn of the
-// event loop after it closes, as Qt's dialogs are meant to be used; a file dialog opens in the folder the last
-// one left, which Qt remembers. Every dialog takes the keyboard as it shows.
+// Each dialog is made for its one use, as Qt's dialogs are meant to be
+// used, and goes once the action that showed it has ended; a file dialog
+// opens in the folder the last one left, which Qt remembers. Every dialog
+// takes the keyboard as it shows.
 class QtDialogs : public Dialogs {
 public:
     void setParent(QWidget *parent) { parent_ = parent; }

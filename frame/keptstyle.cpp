@@ -53,7 +53,7 @@ void KeptIconsStyle::keepAhead(Ahead &ahead)
 void lookIconsUpInQtOnlyWithoutTheme()
 {
     if (QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")}); // Qt always searches there
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")}); // Qt's resources, last of its own list
 }
 
 void keepStandardIcons()

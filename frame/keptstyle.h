@@ -6,8 +6,8 @@
 // one it lacks (most of them, where the desktop has no full icon theme):
 // hundreds of file checks on the disk each time. A file dialog asks for
 // about twenty as it is made, a message box for its own, so every dialog
-// spent some 100 ms on them (four times that on a slow PC) with the window
-// deaf meanwhile. This style looks each one up once, and again only when
+// spent some 100 ms on them with hicolor's index fresh (four times that on
+// a slow PC) with the window deaf meanwhile. This style looks each one up once, and again only when
 // the icon theme changes.
 
 #include <QHash>
@@ -41,11 +41,14 @@ private:
 void keepStandardIcons();
 // Where the icon theme is "hicolor" (the desktop names none), has the icons
 // looked up in Qt's resources only. hicolor holds applications' own icons,
-// never the standard ones a style or a file dialog asks for, so each look-up
-// found nothing after checking every one of its hundreds of folders, in
-// every data folder, on the disk: a quarter of a second for the icons of
-// one file dialog, or a few milliseconds where the theme's index is fresh.
-// The icons shown are the same: Qt's own pictures.
+// normally none of the standard ones a style or a file dialog asks for, so
+// each look-up found nothing after checking every one of its hundreds of
+// folders, in every data folder, on the disk where the theme's index is
+// older than one of them: a quarter of a second for Qt's 70 standard icons
+// (a few milliseconds where the index is fresh). Qt's own pictures are
+// shown, as they were where hicolor had none; where it has one of their
+// names, Qt's picture is shown instead. The search stays so while the
+// program runs, whatever theme the desktop names later.
 void lookIconsUpInQtOnlyWithoutTheme();
 // The application's style where it keeps its icons, else null.
 KeptIconsStyle *keptIconsStyle();

@@ -31,10 +31,12 @@ QString qtNameFilter(const QString &filter)
 
 namespace {
 
-// A dialog made for one use, let go at the next turn of the event loop
-// after it closes: taking it apart (a file dialog's folder watcher, model
-// and window) would otherwise lengthen the turn in which the action goes on
-// (reading the chosen file, the next question, sending the job).
+// A dialog made for one use, let go once the action that showed it has
+// ended and the event loop has its turn again (not inside a later dialog or
+// wait of the same action): taking it apart (a file dialog's folder
+// watcher, model and window) would otherwise lengthen what the action does
+// next in the same turn (reading the chosen file and asking about it,
+// sending the job).
 struct LetGoLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };

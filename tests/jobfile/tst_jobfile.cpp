@@ -994,7 +994,8 @@ void JobFileTest::openDialogStartsAfresh()
     typeThenCancel(QString());
     QTest::mouseClick(f.ToggleBox1, Qt::LeftButton);
     QCOMPARE(shown, example.fileName());
-    // None of them is kept once the window has turned.
+    // The dialogs, let go once each action has ended, are gone once the
+    // window has turned: none is kept.
     QTRY_COMPARE(w.form.findChildren<QFileDialog *>(), QList<QFileDialog *>());
 }
 
