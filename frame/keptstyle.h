@@ -7,8 +7,8 @@
 // hundreds of file checks on the disk each time. A file dialog asks for
 // about twenty as it is made, a message box for its own, so every dialog
 // spent some 100 ms on them with hicolor's index fresh (four times that on
-// a slow PC) with the window deaf meanwhile. This style looks each one up once, and again only when
-// the icon theme changes.
+// a slow PC) with the window deaf meanwhile. This style looks each one up
+// once, and again only when the icon theme changes.
 
 #include <QHash>
 #include <QProxyStyle>
