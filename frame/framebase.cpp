@@ -161,8 +161,32 @@ QString TFrameBase::failureWords(const QObject *control) const
     return button->text() + QStringLiteral(" stopped");
 }
 
+TFrameBase::ActionsHeld::ActionsHeld(TFrameBase &frame) : frame_(frame)
+{
+    ++frame_.holds_;
+}
+
+TFrameBase::ActionsHeld::~ActionsHeld()
+{
+    if (--frame_.holds_ == 0 && !frame_.heldActions_.isEmpty())
+        QMetaObject::invokeMethod(&frame_, &TFrameBase::runHeldActions, Qt::QueuedConnection);
+}
+
+void TFrameBase::runHeldActions()
+{
+    const QList<HeldAction> actions = std::exchange(heldActions_, {});
+    for (const HeldAction &action : actions) {
+        if (action.control)
+            runAction(action.control, action.handler);
+    }
+}
+
 void TFrameBase::runAction(QObject *control, const std::function<void()> &handler)
 {
+    if (holds_ > 0) {
+        heldActions_.append({control, handler});
+        return;
+    }
     // Only the outermost handler of a loop level is an action of its own;
     // the handlers it runs nested are part of it.
     if (guard_.depth() > 0) {

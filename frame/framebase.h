@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -91,6 +92,18 @@ public:
         return nested(std::forward<F>(f));
     }
 
+    // Run `f`, which turns the event loop while work goes on elsewhere (a
+    // job going out), as nested does. The user's input waits meanwhile; an
+    // action that comes all the same (a screen reader pressing a button)
+    // waits too, and runs once `f` is done, each as an action of its own in
+    // the order they came.
+    template <class F>
+    auto holdingActions(F &&f)
+    {
+        ActionsHeld held(*this);
+        return nested(std::forward<F>(f));
+    }
+
     // Connect a control's signal to a handler of the derived frame, through
     // the guard. The handler receives the control as its sender.
     template <class Frame, class Control, class Signal>
@@ -107,6 +120,22 @@ public:
     void runAction(QObject *control, const std::function<void()> &handler);
 
 private:
+    class ActionsHeld {
+    public:
+        explicit ActionsHeld(TFrameBase &frame);
+        ~ActionsHeld();
+        ActionsHeld(const ActionsHeld &) = delete;
+        ActionsHeld &operator=(const ActionsHeld &) = delete;
+
+    private:
+        TFrameBase &frame_;
+    };
+    struct HeldAction {
+        QPointer<QObject> control;
+        std::function<void()> handler;
+    };
+    void runHeldActions();
+
     class FocusReturn {
     public:
         explicit FocusReturn(TFrameBase &frame);
@@ -125,6 +154,8 @@ private:
     Ahead ahead_;
     std::function<void()> abort_;
     bool abandonWaits_ = false;
+    int holds_ = 0; // actions wait while above 0
+    QList<HeldAction> heldActions_;
     QLabel *statusLine_ = nullptr;
     QObject *action_ = nullptr;    // the control whose action runs at this loop level
     quint64 announcements_ = 0;    // how many times the status line was set

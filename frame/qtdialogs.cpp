@@ -3,6 +3,7 @@
 #include "ahead.h"
 #include "popupclicks.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -52,10 +53,19 @@ OneUse<D> oneUse(Args &&...args)
 // A dialog takes the keyboard as it shows: keys typed at once would go to the
 // blocked window where no window manager gives it, and a file dialog writes
 // the names it selects while it reads the folder into a field without focus.
+//
+// A list the dialog left open (a file name's completions, still up when Enter
+// accepted the name) closes with it: while a popup is open, the window the
+// dialog belonged to does not take the keyboard back.
 int run(QDialog &dialog)
 {
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
-    return dialog.exec();
+    const int result = dialog.exec();
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+    return result;
 }
 
 // The files among the folders, greyed: seen, not chosen.

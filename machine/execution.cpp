@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,19 +74,21 @@ void TFrame2::ToggleBox1Click(QObject *)
 
     // The job goes out in pieces of whole lines, each framed into the same
     // buffer and written at once: as fast as the line takes the bytes, with
-    // each wait bounded by the line's progress.
+    // each wait bounded by the line's progress. The window goes on drawing
+    // meanwhile; what the user does waits until the last byte.
     std::string piece;
-    qint64 out = 0;
-    for (std::size_t at = 0; at < lines.size();) {
-        const std::size_t end = machine::jobPieceEnd(lines, at);
-        piece.resize(end - at + 1);
-        piece.resize(machine::frameJobFile(lines.substr(at, end - at), piece.data()));
-        const qint64 written = LazCom->WriteData(piece);
-        out += written;
-        if (written < qint64(piece.size()))
-            break;
-        at = end;
-    }
+    std::size_t at = 0;
+    const qint64 out = holdingActions([&] {
+        return LazCom->WriteWhileDrawing([&]() -> std::optional<std::string_view> {
+            if (at >= lines.size())
+                return std::nullopt;
+            const std::size_t end = machine::jobPieceEnd(lines, at);
+            piece.resize(end - at + 1);
+            piece.resize(machine::frameJobFile(lines.substr(at, end - at), piece.data()));
+            at = end;
+            return std::string_view(piece);
+        });
+    });
     // The lines that went out; when the line stalled or broke part way, the
     // log says how many did not.
     std::optional<std::string> fault = LazCom->takeFault();

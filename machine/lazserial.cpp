@@ -5,12 +5,16 @@
 #include "portmessages.h"
 #include "customspeed.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
+#include <limits>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
@@ -217,6 +221,80 @@ machine::DeviceHolder busyHolder(const QString &device)
     return holder;
 }
 
+// Reads what the device has received into `to` until it holds `upTo` bytes
+// or more, a read of up to 4 KiB at a time; what the line says when it broke.
+std::optional<machine::LineFault> readInto(int line, QByteArray &to, qsizetype upTo)
+{
+    char buffer[4096];
+    while (to.size() < upTo) {
+        const ssize_t n = ::read(line, buffer, sizeof buffer);
+        if (n > 0) {
+            to.append(buffer, qsizetype(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return std::nullopt;
+        // An end of file is a terminal hung up; a pseudo-terminal whose other
+        // end closed says EIO.
+        return n == 0 || errno == EIO || errno == ENXIO || errno == ENODEV ? machine::LineFault::DeviceGone
+                                                                          : machine::LineFault::ReadFailed;
+    }
+    return std::nullopt;
+}
+
+// Writes `bytes` straight to the device, as much at a time as the system
+// takes, asleep in poll() in between: nothing of ours is left behind in a
+// buffer. What comes in meanwhile is read into `received`, so that a machine
+// that talks while it holds the line can go on. It stops when the line has
+// taken nothing for the bound (on our own clock, from the last byte taken)
+// or breaks. It touches nothing but the descriptor: any thread may run it.
+machine::WriteOutcome pump(int line, std::string_view bytes, QByteArray &received)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto bound = std::chrono::milliseconds(machine::kLineStallBoundMs);
+    const auto size = qint64(bytes.size());
+    auto lastProgress = Clock::now();
+    machine::WriteOutcome result;
+    while (result.taken < size) {
+        const auto waited = Clock::now() - lastProgress;
+        if (waited >= bound) {
+            result.stalled = true;
+            return result;
+        }
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(bound - waited);
+        pollfd ready{line, POLLIN | POLLOUT, 0};
+        if (::poll(&ready, 1, int(rest.count())) <= 0)
+            continue; // the bound ran out, or a signal came
+        if (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            result.fault = machine::LineFault::DeviceGone;
+            return result;
+        }
+        if (ready.revents & POLLIN) {
+            result.fault = readInto(line, received, std::numeric_limits<qsizetype>::max());
+            if (result.fault)
+                return result;
+        }
+        if (!(ready.revents & POLLOUT))
+            continue;
+        const ssize_t n = ::write(line, bytes.data() + result.taken, std::size_t(size - result.taken));
+        if (n > 0) {
+            result.taken += n;
+            lastProgress = Clock::now();
+        } else if (n < 0 && errno == EAGAIN) {
+            // The line stopped between poll() saying it would take bytes and
+            // the write: not lost yet, and no spin while it stays so.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (n < 0 && errno != EINTR) {
+            result.fault = errno == EIO || errno == ENXIO || errno == ENODEV ? machine::LineFault::DeviceGone
+                                                                            : machine::LineFault::WriteFailed;
+            return result;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 TLazSerial::TLazSerial(QObject *parent) : QObject(parent)
@@ -351,59 +429,80 @@ void TLazSerial::Close()
 
 qint64 TLazSerial::WriteData(std::string_view bytes)
 {
-    const auto size = qint64(bytes.size());
-    if (!Active() || broken_ || size == 0)
+    if (!Active() || broken_ || bytes.empty())
         return 0;
-    // Straight to the device, as much at a time as the system takes, asleep
-    // in poll() in between: nothing of ours is left behind in a buffer.
-    // Input that arrives meanwhile is taken and only announced: its event
-    // runs once the handler is done.
-    //
-    // The bound runs from the last byte the system took, on our own clock.
-    using Clock = std::chrono::steady_clock;
-    const auto bound = std::chrono::milliseconds(machine::kLineStallBoundMs);
-    const int line = line_;
-    auto lastProgress = Clock::now();
-    qint64 taken = 0;
-    while (taken < size && !broken_) {
-        const auto waited = Clock::now() - lastProgress;
-        if (waited >= bound) {
-            const qint64 out = taken - systemQueue(); // before giving up flushes the queue
-            giveUp(machine::StallDuring::Sending);
-            return out;
+    QByteArray received;
+    const machine::WriteOutcome pumped = pump(line_, bytes, received);
+    return settle(pumped, qint64(bytes.size()), received);
+}
+
+qint64 TLazSerial::WriteWhileDrawing(const std::function<std::optional<std::string_view>()> &next)
+{
+    if (!Active() || broken_)
+        return 0;
+    // The reader rests and no reply is announced while the other thread
+    // has the line: what comes in meanwhile is the writer's to read.
+    sending_ = true;
+    reader_->setEnabled(false);
+    qint64 before = 0; // the bytes of the pieces before the last one
+    qint64 lastSize = 0;
+    machine::WriteOutcome last;
+    QByteArray received;
+    std::exception_ptr failure;
+    QEventLoop wait;
+    std::thread writer([&, line = line_] {
+        try {
+            while (const std::optional<std::string_view> piece = next()) {
+                before += lastSize;
+                lastSize = qint64(piece->size());
+                last = pump(line, *piece, received);
+                if (last.taken < lastSize)
+                    break;
+            }
+        } catch (...) {
+            failure = std::current_exception();
         }
-        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(bound - waited);
-        pollfd ready{line, POLLIN | POLLOUT, 0};
-        if (::poll(&ready, 1, int(rest.count())) <= 0)
-            continue; // the bound ran out, or a signal came
-        if (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-            lineBroke(machine::LineFault::DeviceGone);
-            break;
-        }
-        if (ready.revents & POLLIN) {
-            takeInput();
-            if (broken_)
-                break;
-        }
-        if (!(ready.revents & POLLOUT))
-            continue;
-        const ssize_t n = ::write(line, bytes.data() + taken, std::size_t(size - taken));
-        if (n > 0) {
-            taken += n;
-            lastProgress = Clock::now();
-        } else if (n < 0 && errno == EAGAIN) {
-            // The line stopped between poll() saying it would take bytes and
-            // the write: not lost yet, and no spin while it stays so.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } else if (n < 0 && errno != EINTR) {
-            lineBroke(errno == EIO || errno == ENXIO || errno == ENODEV ? machine::LineFault::DeviceGone
-                                                                          : machine::LineFault::WriteFailed);
-        }
+        QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
+    });
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    writer.join();
+    // The input that waited is taken at the next turn: wake the loop, which
+    // would otherwise wait for more input before it looks at it.
+    QAbstractEventDispatcher::instance()->wakeUp();
+    sending_ = false;
+    if (reader_ && !broken_)
+        reader_->setEnabled(true);
+    // A break the window heard meanwhile (the virtual machine ended) closes
+    // the port now that the writer has let go of it.
+    if (broken_)
+        QMetaObject::invokeMethod(this, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
+    if (std::exchange(announceAfterSend_, false))
+        announceData();
+    const qint64 out = before + settle(last, lastSize, received);
+    if (failure)
+        std::rethrow_exception(failure);
+    return out;
+}
+
+qint64 TLazSerial::settle(const machine::WriteOutcome &pumped, qint64 size, const QByteArray &received)
+{
+    // Input taken meanwhile is only announced: its event runs once the
+    // handler is done.
+    if (!received.isEmpty()) {
+        input_.append(received);
+        announceData();
     }
-    if (taken == size)
+    if (pumped.stalled) {
+        const qint64 out = pumped.taken - systemQueue(); // before giving up flushes the queue
+        giveUp(machine::StallDuring::Sending);
+        return out;
+    }
+    if (pumped.fault)
+        lineBroke(*pumped.fault);
+    if (pumped.taken == size)
         return size;
     // The line broke: bytes the system took but has not sent do not count.
-    return taken - systemQueue();
+    return pumped.taken - systemQueue();
 }
 
 void TLazSerial::takeInput(qsizetype upTo)
@@ -411,24 +510,7 @@ void TLazSerial::takeInput(qsizetype upTo)
     if (!Active() || broken_)
         return;
     const qsizetype before = input_.size();
-    std::optional<machine::LineFault> fault;
-    char buffer[4096];
-    while (input_.size() < upTo) {
-        const ssize_t n = ::read(line_, buffer, sizeof buffer);
-        if (n > 0) {
-            input_.append(buffer, qsizetype(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN)
-            break;
-        // An end of file is a terminal hung up; a pseudo-terminal whose other
-        // end closed says EIO.
-        fault = n == 0 || errno == EIO || errno == ENXIO || errno == ENODEV ? machine::LineFault::DeviceGone
-                                                                           : machine::LineFault::ReadFailed;
-        break;
-    }
+    const std::optional<machine::LineFault> fault = readInto(line_, input_, upTo);
     // What came before the break is read before the port closes.
     if (input_.size() > before)
         announceData();
@@ -536,7 +618,10 @@ void TLazSerial::announceData()
         this,
         [this] {
             announced_ = false;
-            emit OnRxData();
+            if (sending_)
+                announceAfterSend_ = true;
+            else
+                emit OnRxData();
         },
         Qt::QueuedConnection);
 }
@@ -559,6 +644,8 @@ void TLazSerial::closeBrokenLine()
 {
     if (!broken_)
         return; // closed (and perhaps reopened) meanwhile
+    if (sending_)
+        return; // the writer still has the descriptor: closed once it lets go
     closeLine();
     emit OnRxData();
 }

@@ -47,6 +47,7 @@
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QObject>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -57,6 +58,16 @@
 namespace perciva {
 
 class Dialogs;
+
+namespace machine {
+// How one write to the line went: the bytes the system took, and why it
+// stopped short of all of them.
+struct WriteOutcome {
+    qint64 taken = 0;
+    bool stalled = false; // the line took nothing for the bound
+    std::optional<LineFault> fault;
+};
+} // namespace machine
 
 class TLazSerial : public QObject {
     Q_OBJECT
@@ -96,6 +107,13 @@ public:
     // waiting (so that the counts of several writes add up). 0 when the
     // port is closed.
     qint64 WriteData(std::string_view bytes);
+    // Writes the pieces `next` gives, one after the other, until it gives
+    // none: each as WriteData does, stopping at the first piece not all
+    // written; the count is the sum of theirs. The writes run on a thread of
+    // their own (`next` is called there) while the window goes on drawing
+    // and answering; the user's input waits until the last byte, and what
+    // comes in meanwhile is announced afterwards, as for WriteData.
+    qint64 WriteWhileDrawing(const std::function<std::optional<std::string_view>()> &next);
     bool DataAvailable() const;
     // What has been received, in the order it came: at most kReadChunk
     // bytes at a time. Where more waits, OnRxData comes again at the next
@@ -125,6 +143,10 @@ private:
     // at a time, until input_ holds `upTo` bytes or more; a read that finds
     // the line broken breaks it.
     void takeInput(qsizetype upTo = std::numeric_limits<qsizetype>::max());
+    // The end of a write of `size` bytes: what was received meanwhile is
+    // kept and announced, a stall gives up, a break breaks the line. How
+    // many of the bytes went out (see WriteData).
+    qint64 settle(const machine::WriteOutcome &outcome, qint64 size, const QByteArray &received);
     // The drain on closing, bounded by the line's progress. False when the
     // line stalled.
     bool drainSystemQueue();
@@ -155,6 +177,8 @@ private:
     machine::VirtualMachine virtualMachine_;
     machine::SimulatorStart simulatorStart_;
     bool announced_ = false; // an OnRxData is on its way
+    bool sending_ = false;   // WriteWhileDrawing's writer has the descriptor
+    bool announceAfterSend_ = false; // an OnRxData waits for the writer to end
     bool broken_ = false;    // the line failed; the port closes at the next turn of the loop
     std::optional<std::string> fault_;
 };

@@ -7,6 +7,8 @@
 #include "machinefixture.h"
 #include "portmessages.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -147,6 +149,7 @@ private slots:
     void lineStoppedForLessThanTheBoundDeliversEveryByte();
     void lineThatStopsAndStartsOftenDeliversEveryByte();
     void machineTalksWhileTheLineIsHeld();
+    void windowGoesOnWhileTheLineIsHeld();
     void disconnectOnAStoppedLine();
     void exitOnAStoppedLine();
     void deviceVanishingDuringExecuteSaysWhereItStopped();
@@ -321,6 +324,49 @@ void StalledLineTest::machineTalksWhileTheLineIsHeld()
     const QString said = QString::fromLatin1(talk).remove(u'\r');
     QTRY_COMPARE(logText(p), QString::fromLatin1(job.lines.join()) + QString(said).remove(u'\n'));
     QVERIFY(p.f.Memo2->toPlainText().endsWith(u'\n' + said));
+}
+
+// While a job waits for a held line the window goes on: its timers run (here
+// one that lets the line go on after a few turns), and a press that comes
+// meanwhile (a screen reader's: the keyboard and the mouse wait in the input
+// queue) runs once the last byte of the job is out, not among its bytes.
+void StalledLineTest::windowGoesOnWhileTheLineIsHeld()
+{
+    Connected p;
+    Job job(200000);
+    std::atomic<bool> held{false};
+    int turnsWhileHeld = 0;
+    QTimer window;
+    window.setInterval(20);
+    QObject::connect(&window, &QTimer::timeout, [&] {
+        if (!held)
+            return;
+        if (++turnsWhileHeld == 1) {
+            // Z up.
+            QAccessible::queryAccessibleInterface(p.f.Button2)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        } else if (turnsWhileHeld == 5) {
+            held = false;
+            p.pty.start();
+        }
+    });
+    window.start();
+    QByteArray received;
+    {
+        Machine machine(p.pty, 300000, [&] {
+            p.pty.stop();
+            held = true;
+        });
+        QVERIFY(endsWithinTheBound([&] { execute(p, job.path); }));
+        QCOMPARE(turnsWhileHeld, 5);
+        QCOMPARE(logText(p), QString::fromLatin1(job.lines.join()));
+        received = machine.finish();
+    }
+    received += p.pty.received();
+    QCOMPARE(p.dialogs.errors, QStringList());
+    QCOMPARE(received.size(), job.wire.size() + 4);
+    QCOMPARE(received, job.wire + "z,5,");
 }
 
 // Nothing is left to send (every write waited until the system took its
