@@ -110,21 +110,25 @@ void VirtualMachine::start(const SimulatorStart &how)
     // It ends when perciva does, however perciva ends: asked by the system
     // when its parent dies (or at once, when that happened before it could
     // ask), and by its standard input, a pipe that closes with perciva.
-    // It runs below perciva's priority, so that on a slow PC the window the
-    // pupil works in answers first; the simulator draws what it does while
-    // perciva waits.
     const pid_t parent = ::getpid();
     process_.setChildProcessModifier([parent] {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent)
             ::_exit(1);
-        ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + kSimulatorNiceness);
     });
     named_ = false;
     device_.clear();
     // Its first line names the serial device; its window opens meanwhile.
     bound_.start(kSimulatorStartBoundMs);
     process_.start(program_, simulatorArguments(how));
+    // It runs below perciva's priority, so that on a slow PC the window the
+    // pupil works in answers first; the simulator draws what it does while
+    // perciva waits. Lowered once it runs its own program, before it has
+    // made a thread of its own (they take their priority from it): perciva
+    // waits while the system starts that program, which at the lower
+    // priority would keep perciva waiting whenever the PC is busy.
+    if (const qint64 child = process_.processId())
+        ::setpriority(PRIO_PROCESS, id_t(child), ::getpriority(PRIO_PROCESS, 0) + kSimulatorNiceness);
 }
 
 void VirtualMachine::readOutput()

@@ -253,10 +253,16 @@ void VirtualMachineTest::chosenInTheDialogItRunsTheLesson()
     QVERIFY2(sim.device.startsWith(QStringLiteral("/dev/pts/")), qPrintable(sim.device));
     // Below the program's priority (as far as the system goes): on a slow PC
     // the pupil's window answers first.
-    errno = 0;
-    QCOMPARE(::getpriority(PRIO_PROCESS, id_t(sim.pid)),
-             std::min(19, ::getpriority(PRIO_PROCESS, 0) + machine::kSimulatorNiceness));
-    QCOMPARE(errno, 0);
+    // Every thread of it.
+    const QStringList threads =
+        QDir(QStringLiteral("/proc/%1/task").arg(sim.pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(!threads.isEmpty());
+    for (const QString &thread : threads) {
+        errno = 0;
+        QCOMPARE(::getpriority(PRIO_PROCESS, id_t(thread.toInt())),
+                 std::min(19, ::getpriority(PRIO_PROCESS, 0) + machine::kSimulatorNiceness));
+        QCOMPARE(errno, 0);
+    }
 
     // A jog reaches the simulator, whose answer ends the waiting state.
     click(p.f.Button4);
