@@ -174,15 +174,25 @@ TFrameBase::ActionsHeld::ActionsHeld(TFrameBase &frame) : frame_(frame)
 
 TFrameBase::ActionsHeld::~ActionsHeld()
 {
-    if (--frame_.holds_ == 0 && !frame_.heldActions_.isEmpty())
-        QMetaObject::invokeMethod(&frame_, &TFrameBase::runHeldActions, Qt::QueuedConnection);
+    --frame_.holds_;
+    // Within an action, they wait for its end, an error box included.
+    if (frame_.guard_.depth() == 0)
+        frame_.runHeldActionsLater();
+}
+
+void TFrameBase::runHeldActionsLater()
+{
+    if (holds_ == 0 && !heldActions_.isEmpty())
+        QMetaObject::invokeMethod(this, &TFrameBase::runHeldActions, Qt::QueuedConnection);
 }
 
 void TFrameBase::runHeldActions()
 {
     const QList<HeldAction> actions = std::exchange(heldActions_, {});
     for (const HeldAction &action : actions) {
-        if (action.control)
+        // A control greyed meanwhile is not pressed, as no one could press it.
+        const auto *widget = qobject_cast<const QWidget *>(action.control.data());
+        if (action.control && (!widget || widget->isEnabled()))
             runAction(action.control, action.handler);
     }
 }
@@ -206,6 +216,7 @@ void TFrameBase::runAction(QObject *control, const std::function<void()> &handle
     if (announcements_ == before && statusLine_ && qobject_cast<QAbstractButton *>(control))
         statusLine_->clear();
     action_ = outer;
+    runHeldActionsLater();
 }
 
 void TFrameBase::report(std::exception_ptr error)

@@ -95,8 +95,9 @@ public:
     // Run `f`, which turns the event loop while work goes on elsewhere (a
     // job going out), as nested does. The user's input waits meanwhile; an
     // action that comes all the same (a screen reader pressing a button)
-    // waits too, and runs once `f` is done, each as an action of its own in
-    // the order they came.
+    // waits too, and runs once `f` and the action that called it are done
+    // (its error box closed), each as an action of its own in the order they
+    // came; one on a control greyed meanwhile does not run.
     template <class F>
     auto holdingActions(F &&f)
     {
@@ -111,7 +112,7 @@ public:
     {
         auto *frame = static_cast<Frame *>(this);
         connect(control, signal, this, [frame, control, handler] {
-            frame->runAction(control, [&] { (frame->*handler)(control); });
+            frame->runAction(control, [frame, control, handler] { (frame->*handler)(control); });
         });
     }
 
@@ -134,6 +135,8 @@ private:
         QPointer<QObject> control;
         std::function<void()> handler;
     };
+    // Runs the held actions at the next turn, once nothing holds them.
+    void runHeldActionsLater();
     void runHeldActions();
 
     class FocusReturn {

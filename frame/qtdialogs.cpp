@@ -61,9 +61,10 @@ int run(QDialog &dialog)
 {
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
     const int result = dialog.exec();
-    while (QWidget *popup = QApplication::activePopupWidget()) {
-        if (!popup->close())
-            break;
+    for (QWidget *popup = QApplication::activePopupWidget(), *closed = nullptr; popup && popup != closed;
+         popup = QApplication::activePopupWidget()) {
+        closed = popup;
+        popup->close();
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -444,11 +445,32 @@ qint64 TLazSerial::WriteWhileDrawing(const std::function<std::optional<std::stri
     // has the line: what comes in meanwhile is the writer's to read.
     sending_ = true;
     reader_->setEnabled(false);
+    struct LetGo {
+        explicit LetGo(TLazSerial &p) : port(p) {}
+        LetGo(const LetGo &) = delete;
+        LetGo &operator=(const LetGo &) = delete;
+        TLazSerial &port;
+        ~LetGo()
+        {
+            port.sending_ = false;
+            if (port.reader_ && !port.broken_)
+                port.reader_->setEnabled(true);
+            // A break the window heard meanwhile (the virtual machine ended)
+            // closes the port now that the writer has let go of it.
+            if (port.broken_)
+                QMetaObject::invokeMethod(&port, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
+            if (std::exchange(port.announceAfterSend_, false))
+                port.announceData();
+        }
+    };
+    std::optional<LetGo> letGo;
+    letGo.emplace(*this);
     qint64 before = 0; // the bytes of the pieces before the last one
     qint64 lastSize = 0;
     machine::WriteOutcome last;
     QByteArray received;
     std::exception_ptr failure;
+    std::atomic<bool> done{false};
     QEventLoop wait;
     std::thread writer([&, line = line_] {
         try {
@@ -462,22 +484,17 @@ qint64 TLazSerial::WriteWhileDrawing(const std::function<std::optional<std::stri
         } catch (...) {
             failure = std::current_exception();
         }
+        done = true;
         QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
     });
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    // Until the writer is done, whatever else ends event loops meanwhile.
+    while (!done)
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
     writer.join();
     // The input that waited is taken at the next turn: wake the loop, which
     // would otherwise wait for more input before it looks at it.
     QAbstractEventDispatcher::instance()->wakeUp();
-    sending_ = false;
-    if (reader_ && !broken_)
-        reader_->setEnabled(true);
-    // A break the window heard meanwhile (the virtual machine ended) closes
-    // the port now that the writer has let go of it.
-    if (broken_)
-        QMetaObject::invokeMethod(this, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
-    if (std::exchange(announceAfterSend_, false))
-        announceData();
+    letGo.reset();
     const qint64 out = before + settle(last, lastSize, received);
     if (failure)
         std::rethrow_exception(failure);
@@ -494,7 +511,9 @@ qint64 TLazSerial::settle(const machine::WriteOutcome &pumped, qint64 size, cons
     }
     if (pumped.stalled) {
         const qint64 out = pumped.taken - systemQueue(); // before giving up flushes the queue
-        giveUp(machine::StallDuring::Sending);
+        // A line that broke meanwhile closes as broken, with its message.
+        if (!broken_)
+            giveUp(machine::StallDuring::Sending);
         return out;
     }
     if (pumped.fault)

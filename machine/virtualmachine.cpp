@@ -12,7 +12,6 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace perciva::machine {
@@ -30,7 +29,13 @@ QStringList simulatorArguments(const SimulatorStart &start)
 {
     // Its tokens are not printed (--quiet): perciva does not read them while
     // it sends a job, and a full pipe would stop the simulator.
-    QStringList arguments{QStringLiteral("--window"), QStringLiteral("--quiet")};
+    // It runs below perciva's priority, so that on a slow PC the window the
+    // pupil works in answers first; the simulator draws what it does while
+    // perciva waits. It lowers itself (--nicer) as its program starts:
+    // perciva waits while the system starts that program, which at the
+    // lower priority would keep perciva waiting whenever the PC is busy.
+    QStringList arguments{QStringLiteral("--window"), QStringLiteral("--quiet"), QStringLiteral("--nicer"),
+                          QString::number(kSimulatorNiceness)};
     if (start.on)
         arguments << QStringLiteral("--on");
     arguments << QStringLiteral("--at") << QStringLiteral("%1,%2,%3").arg(start.x).arg(start.y).arg(start.z);
@@ -121,14 +126,6 @@ void VirtualMachine::start(const SimulatorStart &how)
     // Its first line names the serial device; its window opens meanwhile.
     bound_.start(kSimulatorStartBoundMs);
     process_.start(program_, simulatorArguments(how));
-    // It runs below perciva's priority, so that on a slow PC the window the
-    // pupil works in answers first; the simulator draws what it does while
-    // perciva waits. Lowered once it runs its own program, before it has
-    // made a thread of its own (they take their priority from it): perciva
-    // waits while the system starts that program, which at the lower
-    // priority would keep perciva waiting whenever the PC is busy.
-    if (const qint64 child = process_.processId())
-        ::setpriority(PRIO_PROCESS, id_t(child), ::getpriority(PRIO_PROCESS, 0) + kSimulatorNiceness);
 }
 
 void VirtualMachine::readOutput()

@@ -59,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +71,7 @@ struct Options {
     SessionOptions session;
     bool window = false;
     bool quiet = false;
+    int nicer = 0; // steps below the priority it was started with
     QString screenshot;
     QString play;
     Perciva perciva; // where perciva stands, when it says so
@@ -80,7 +82,7 @@ struct Options {
 {
     std::fprintf(stderr,
                  "usage: %s [--silent] [--slow] [--delay MS] [--reply TEXT] [--feed MM_PER_MIN]\n"
-                 "       [--state] [--quiet] [--on] [--at X,Y,Z]\n"
+                 "       [--state] [--quiet] [--nicer STEPS] [--on] [--at X,Y,Z]\n"
                  "       [--window [--beside X,Y,W,H [--controls X,Y,W,H] [--keep-clear X,Y,W,H]]\n"
                  "                 [--transient-for ID]\n"
                  "                 [--screenshot FILE] [--play FILE]]\n",
@@ -108,6 +110,8 @@ Options parse(int argc, char **argv)
             options.session.state = true;
         else if (arg == "--quiet")
             options.quiet = true;
+        else if (arg == "--nicer" && hasValue && std::atoi(argv[i + 1]) > 0)
+            options.nicer = std::atoi(argv[++i]);
         else if (arg == "--window")
             options.window = true;
         else if (arg == "--on")
@@ -196,6 +200,9 @@ void endWithTheParentPipe(QObject *context)
 int main(int argc, char **argv)
 {
     const Options options = parse(argc, argv);
+    // Lowered before any thread is made: each takes its priority from this one.
+    if (options.nicer > 0)
+        ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + options.nicer);
 
     if (options.window && !options.play.isEmpty()) {
         QApplication application(argc, argv);

@@ -7,6 +7,7 @@
 #include "machinefixture.h"
 #include "portmessages.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QElapsedTimer>
@@ -149,6 +150,7 @@ private slots:
     void lineStoppedForLessThanTheBoundDeliversEveryByte();
     void lineThatStopsAndStartsOftenDeliversEveryByte();
     void machineTalksWhileTheLineIsHeld();
+    void windowGoesOnWhileTheLineIsHeld_data();
     void windowGoesOnWhileTheLineIsHeld();
     void disconnectOnAStoppedLine();
     void exitOnAStoppedLine();
@@ -327,12 +329,27 @@ void StalledLineTest::machineTalksWhileTheLineIsHeld()
 }
 
 // While a job waits for a held line the window goes on: its timers run (here
-// one that lets the line go on after a few turns), and a press that comes
+// one that lets the line go on after a few turns), and the presses that come
 // meanwhile (a screen reader's: the keyboard and the mouse wait in the input
-// queue) runs once the last byte of the job is out, not among its bytes.
+// queue) run once the last byte of the job is out, not among its bytes, in
+// the order they came; one on a control greyed by an earlier one does not.
+void StalledLineTest::windowGoesOnWhileTheLineIsHeld_data()
+{
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("Z up") << QStringList{"Button2"} << QByteArray("z,5,") << true;
+    // The jog, greyed by DISCONNECT, would have said "nothing was sent".
+    QTest::newRow("DISCONNECT, then a jog") << QStringList{"Button8", "Button4"} << QByteArray() << false;
+}
+
 void StalledLineTest::windowGoesOnWhileTheLineIsHeld()
 {
+    QFETCH(QStringList, pressed);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, connected);
     Connected p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
     Job job(200000);
     std::atomic<bool> held{false};
     int turnsWhileHeld = 0;
@@ -342,10 +359,10 @@ void StalledLineTest::windowGoesOnWhileTheLineIsHeld()
         if (!held)
             return;
         if (++turnsWhileHeld == 1) {
-            // Z up.
-            QAccessible::queryAccessibleInterface(p.f.Button2)
-                ->actionInterface()
-                ->doAction(QAccessibleActionInterface::pressAction());
+            for (const QString &name : pressed)
+                QAccessible::queryAccessibleInterface(p.f.findChild<QAbstractButton *>(name))
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
         } else if (turnsWhileHeld == 5) {
             held = false;
             p.pty.start();
@@ -365,8 +382,10 @@ void StalledLineTest::windowGoesOnWhileTheLineIsHeld()
     }
     received += p.pty.received();
     QCOMPARE(p.dialogs.errors, QStringList());
-    QCOMPARE(received.size(), job.wire.size() + 4);
-    QCOMPARE(received, job.wire + "z,5,");
+    QCOMPARE(received.size(), job.wire.size() + after.size());
+    QCOMPARE(received, job.wire + after);
+    QCOMPARE(p.f.LazCom->Active(), connected);
+    QVERIFY(p.f.Panel2->isHidden()); // not waiting
 }
 
 // Nothing is left to send (every write waited until the system took its

@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -574,6 +575,10 @@ void VirtualMachineTest::endsWhenPercivaCrashes()
     const QList<pid_t> children = childrenOf(pid_t(parent.processId()));
     QCOMPARE(children.size(), 1);
     const pid_t sim = children[0];
+    // Its line, told from a line of the same name a test running beside this
+    // one may open afterwards.
+    struct stat line {};
+    QVERIFY(::stat(QFile::encodeName(device).constData(), &line) == 0);
 
     parent.kill();
     QVERIFY(parent.waitForFinished());
@@ -586,7 +591,10 @@ void VirtualMachineTest::endsWhenPercivaCrashes()
     };
     QTRY_VERIFY_WITH_TIMEOUT(reap(), 10000);
     QVERIFY(gone(sim));
-    QVERIFY(!QFile::exists(device));
+    struct stat now {};
+    const bool still = ::stat(QFile::encodeName(device).constData(), &now) == 0 &&
+                       now.st_ctim.tv_sec == line.st_ctim.tv_sec && now.st_ctim.tv_nsec == line.st_ctim.tv_nsec;
+    QVERIFY2(!still, qPrintable(device + " is still there"));
 }
 
 // PERCIVA_PROGRAM_DIR names the folder of a built or installed perciva: the
