@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -353,17 +354,24 @@ void StalledLineTest::windowGoesOnWhileTheLineIsHeld()
     Job job(200000);
     std::atomic<bool> held{false};
     int turnsWhileHeld = 0;
+    QList<QAbstractButton *> buttons;
+    for (const QString &name : pressed)
+        buttons << p.f.findChild<QAbstractButton *>(name);
+    auto down = [&buttons] {
+        return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); });
+    };
     QTimer window;
     window.setInterval(20);
     QObject::connect(&window, &QTimer::timeout, [&] {
         if (!held)
             return;
         if (++turnsWhileHeld == 1) {
-            for (const QString &name : pressed)
-                QAccessible::queryAccessibleInterface(p.f.findChild<QAbstractButton *>(name))
-                    ->actionInterface()
-                    ->doAction(QAccessibleActionInterface::pressAction());
-        } else if (turnsWhileHeld == 5) {
+            for (QAbstractButton *button : buttons)
+                QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+        } else if (turnsWhileHeld >= 5 && !down()) {
+            // The presses are through (a press shows the button down for a
+            // moment): the line goes on.
             held = false;
             p.pty.start();
         }
@@ -376,7 +384,7 @@ void StalledLineTest::windowGoesOnWhileTheLineIsHeld()
             held = true;
         });
         QVERIFY(endsWithinTheBound([&] { execute(p, job.path); }));
-        QCOMPARE(turnsWhileHeld, 5);
+        QVERIFY(turnsWhileHeld >= 5);
         QCOMPARE(logText(p), QString::fromLatin1(job.lines.join()));
         received = machine.finish();
     }
