@@ -92,9 +92,9 @@ public:
         return nested(std::forward<F>(f));
     }
 
-    // Run `f`, which turns the event loop while work goes on elsewhere (a
-    // job going out), as nested does. The user's input waits meanwhile; an
-    // action that comes all the same (a screen reader pressing a button)
+    // Run `f`, which turns the event loop without the user's input while
+    // work goes on elsewhere (a job going out), as nested does. An action
+    // that comes all the same (a screen reader pressing a button)
     // waits too, and runs once `f` and the action that called it are done
     // (its error box closed), each as an action of its own in the order they
     // came; one on a control greyed meanwhile does not run.
