@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -445,60 +446,55 @@ qint64 TLazSerial::WriteWhileDrawing(const std::function<std::optional<std::stri
     // has the line: what comes in meanwhile is the writer's to read.
     sending_ = true;
     reader_->setEnabled(false);
-    struct LetGo {
-        explicit LetGo(TLazSerial &p) : port(p) {}
-        LetGo(const LetGo &) = delete;
-        LetGo &operator=(const LetGo &) = delete;
-        TLazSerial &port;
-        ~LetGo()
-        {
-            port.sending_ = false;
-            if (port.reader_ && !port.broken_)
-                port.reader_->setEnabled(true);
-            // A break the window heard meanwhile (the virtual machine ended)
-            // closes the port now that the writer has let go of it.
-            if (port.broken_)
-                QMetaObject::invokeMethod(&port, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
-            if (std::exchange(port.announceAfterSend_, false))
-                port.announceData();
-        }
-    };
-    std::optional<LetGo> letGo;
-    letGo.emplace(*this);
     qint64 before = 0; // the bytes of the pieces before the last one
     qint64 lastSize = 0;
     machine::WriteOutcome last;
     QByteArray received;
     std::exception_ptr failure;
-    std::atomic<bool> done{false};
-    QEventLoop wait;
-    std::thread writer([&, line = line_] {
-        try {
-            while (const std::optional<std::string_view> piece = next()) {
-                before += lastSize;
-                lastSize = qint64(piece->size());
-                last = pump(line, *piece, received);
-                if (last.taken < lastSize)
-                    break;
+    {
+        const auto letGo = qScopeGuard([this] { endSending(); });
+        std::atomic<bool> done{false};
+        QEventLoop wait;
+        std::thread writer([&, line = line_] {
+            try {
+                while (const std::optional<std::string_view> piece = next()) {
+                    before += lastSize;
+                    lastSize = qint64(piece->size());
+                    last = pump(line, *piece, received);
+                    if (last.taken < lastSize)
+                        break;
+                }
+            } catch (...) {
+                failure = std::current_exception();
             }
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-        QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
-    });
-    // Until the writer is done, whatever else ends event loops meanwhile.
-    while (!done)
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    writer.join();
-    // The input that waited is taken at the next turn: wake the loop, which
-    // would otherwise wait for more input before it looks at it.
-    QAbstractEventDispatcher::instance()->wakeUp();
-    letGo.reset();
+            done = true;
+            QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
+        });
+        // Until the writer is done, whatever else ends event loops meanwhile.
+        while (!done)
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        writer.join();
+        // The input that waited is taken at the next turn: wake the loop,
+        // which would otherwise wait for more input before it looks at it.
+        QAbstractEventDispatcher::instance()->wakeUp();
+    }
     const qint64 out = before + settle(last, lastSize, received);
     if (failure)
         std::rethrow_exception(failure);
     return out;
+}
+
+void TLazSerial::endSending()
+{
+    sending_ = false;
+    if (reader_ && !broken_)
+        reader_->setEnabled(true);
+    // A break the window heard meanwhile (the virtual machine ended) closes
+    // the port now that the writer has let go of it.
+    if (broken_)
+        QMetaObject::invokeMethod(this, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
+    if (std::exchange(announceAfterSend_, false))
+        announceData();
 }
 
 qint64 TLazSerial::settle(const machine::WriteOutcome &pumped, qint64 size, const QByteArray &received)

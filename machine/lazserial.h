@@ -48,7 +48,6 @@
 #include <QSocketNotifier>
 #include <QObject>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,7 +141,10 @@ private:
     // Takes what the device has received into input_, a read of up to 4 KiB
     // at a time, until input_ holds `upTo` bytes or more; a read that finds
     // the line broken breaks it.
-    void takeInput(qsizetype upTo = std::numeric_limits<qsizetype>::max());
+    void takeInput(qsizetype upTo);
+    // WriteWhileDrawing's writer has let go of the line: the reader takes it
+    // again, and what waited for the writer (a break, a reply) goes on.
+    void endSending();
     // The end of a write of `size` bytes: what was received meanwhile is
     // kept and announced, a stall gives up, a break breaks the line. How
     // many of the bytes went out (see WriteData).

@@ -252,9 +252,8 @@ void VirtualMachineTest::chosenInTheDialogItRunsTheLesson()
     const Child sim = simulatorOf(::getpid());
     QVERIFY(sim.pid > 0);
     QVERIFY2(sim.device.startsWith(QStringLiteral("/dev/pts/")), qPrintable(sim.device));
-    // Below the program's priority (as far as the system goes): on a slow PC
-    // the pupil's window answers first.
-    // Every thread of it.
+    // Below the program's priority (as far as the system goes), every thread
+    // of it: on a slow PC the pupil's window answers first.
     const QStringList threads =
         QDir(QStringLiteral("/proc/%1/task").arg(sim.pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QVERIFY(!threads.isEmpty());
