@@ -4,35 +4,14 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "jobwriter.h"
+#include "lineformat.h"
 #include "serialdevice.h"
 
 #include <QFile>
 #include <QScopeGuard>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace perciva {
-
-namespace {
-
-// The settings as the terminal interface takes them.
-machine::LineFormat lineFormat(const SerialSettings &settings)
-{
-    using Parity = SerialSettings::Parity;
-    machine::LineFormat format;
-    format.baudRate = settings.baudRate;
-    format.dataBits = settings.dataBits;
-    format.parity = settings.parity != Parity::None;
-    format.oddParity = settings.parity == Parity::Odd || settings.parity == Parity::Mark;
-    format.stickParity = settings.parity == Parity::Mark || settings.parity == Parity::Space;
-    format.twoStopBits = settings.stopBits != SerialSettings::StopBits::One;
-    format.rtsCts = settings.flowControl == SerialSettings::FlowControl::Hardware;
-    format.xonXoff = settings.flowControl == SerialSettings::FlowControl::Software;
-    return format;
-}
-
-} // namespace
 
 TLazSerial::TLazSerial(QObject *parent)
     : QObject(parent),
@@ -71,34 +50,19 @@ void TLazSerial::SetActive(bool active)
     if (settings_.virtualMachine() && !virtualMachine_.ready()) {
         if (state_ == Line::Starting)
             return;
-        // Starting from here: a start that fails at once says so through
-        // failed(), which closes again.
+        // A start that fails at once says so through failed(), which closes.
         state_ = Line::Starting;
-        const auto notStarted = qScopeGuard([this] {
-            if (!virtualMachine_.running())
-                state_ = Line::Closed;
-        });
-        virtualMachine_.start(simulatorStart_);
+        try {
+            virtualMachine_.start(simulatorStart_);
+        } catch (...) {
+            state_ = Line::Closed;
+            throw;
+        }
         return;
     }
     fault_.reset();
     input_.clear();
-    if (!settings_.virtualMachine()) {
-        line_ = openLine(settings_.device);
-    } else {
-        const QString device = virtualMachine_.device();
-        try {
-            line_ = openLine(device);
-        } catch (const SerialError &e) {
-            virtualMachine_.stop();
-            state_ = Line::Closed;
-            const std::size_t why = e.message.find('\n');
-            throw SerialError(machine::virtualMachineFailure(
-                QStringLiteral("The simulator's serial line %1 could not be opened: %2")
-                    .arg(device, QString::fromStdString(why == std::string::npos ? std::string("no reason given.")
-                                                                                 : e.message.substr(why + 1)))));
-        }
-    }
+    line_ = openLine();
     state_ = Line::Open;
     reader_ = std::make_unique<QSocketNotifier>(line_, QSocketNotifier::Read);
     connect(reader_.get(), &QSocketNotifier::activated, this, [this] {
@@ -110,14 +74,20 @@ void TLazSerial::SetActive(bool active)
     });
 }
 
-int TLazSerial::openLine(const QString &device)
+int TLazSerial::openLine()
 {
-    const std::string name = device.toStdString();
+    const bool simulator = settings_.virtualMachine();
+    const QString device = simulator ? virtualMachine_.device() : settings_.device;
     const machine::DeviceOpen opened =
-        machine::openSerialDevice(QFile::encodeName(device).constData(), lineFormat(settings_));
-    if (opened.error != 0)
-        throw SerialError(machine::refusalMessage(name, opened.error));
-    return opened.line;
+        machine::openSerialDevice(QFile::encodeName(device).constData(), machine::lineFormat(settings_));
+    if (opened.error == 0)
+        return opened.line;
+    const std::string refusal = machine::refusalMessage(device.toStdString(), opened.error);
+    if (!simulator)
+        throw SerialError(refusal);
+    virtualMachine_.stop();
+    state_ = Line::Closed;
+    throw SerialError(machine::virtualLineFailure(device, refusal));
 }
 
 void TLazSerial::Close()
@@ -138,7 +108,8 @@ void TLazSerial::Close()
     // Output has drained, so only input is left to discard. (Discarding
     // output too would, on a pseudo-terminal, throw away what the other side
     // has not read yet.)
-    shut(false);
+    machine::releaseSerialDevice(line_, false);
+    closeLine();
 }
 
 qint64 TLazSerial::WriteData(std::string_view bytes)
@@ -175,9 +146,7 @@ void TLazSerial::endSending()
         state_ = Line::Open;
         reader_->setEnabled(true);
     } else if (state_ == Line::BrokeWhileSending) {
-        // A break the window heard meanwhile (the virtual machine ended)
-        // closes the port now that the writer has let go of it.
-        state_ = Line::Broken;
+        state_ = Line::Broken; // the virtual machine ended meanwhile: close now
         QMetaObject::invokeMethod(this, &TLazSerial::closeBrokenLine, Qt::QueuedConnection);
     }
     announcement_.released();
@@ -233,16 +202,9 @@ void TLazSerial::giveUp(machine::StallDuring during)
     // it either. Nothing is flushed when the driver holds nothing: on a
     // pseudo-terminal that would throw away what the other side has not
     // read yet, which has gone out already.
-    shut(systemQueue() > 0);
-    fault_ = machine::stalledLineMessage(lineName(), during);
-}
-
-void TLazSerial::shut(bool output)
-{
-    ::tcflush(line_, output ? TCIOFLUSH : TCIFLUSH);
-    int modemLines = TIOCM_DTR | TIOCM_RTS;
-    ::ioctl(line_, TIOCMBIC, &modemLines);
+    machine::releaseSerialDevice(line_, systemQueue() > 0);
     closeLine();
+    fault_ = machine::stalledLineMessage(lineName(), during);
 }
 
 void TLazSerial::closeLine()
@@ -259,8 +221,7 @@ void TLazSerial::closeLine()
 
 bool TLazSerial::DataAvailable() const
 {
-    int waiting = 0;
-    return Active() && (!input_.isEmpty() || (::ioctl(line_, FIONREAD, &waiting) == 0 && waiting > 0));
+    return Active() && (!input_.isEmpty() || machine::bytesWaiting(line_) > 0);
 }
 
 QByteArray TLazSerial::ReadData()

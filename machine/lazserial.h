@@ -155,9 +155,9 @@ private:
     // device stays readable) and only what was taken in is read.
     enum class Line { Closed, Starting, Open, Sending, BrokeWhileSending, Broken };
 
-    // Opens the device with the settings; the descriptor. Raises the
-    // open-failure message.
-    int openLine(const QString &device);
+    // Opens the device the settings name (or the virtual machine's line),
+    // with the settings; the descriptor. Raises the open-failure message.
+    int openLine();
     // Takes what the device has received into input_ until it holds `upTo`
     // bytes or more; a read that finds the line broken breaks it.
     void takeInput(qsizetype upTo);
@@ -171,9 +171,6 @@ private:
     qint64 systemQueue() const; // bytes the system took but has not sent
     // The line stalled: discard what is left to send and close the port.
     void giveUp(machine::StallDuring during);
-    // Discards what waits to be read (and, with `output`, what waits to be
-    // sent), lowers RTS and DTR, closes the port.
-    void shut(bool output);
     // Closes the device (which lets go of its lock) and ends the simulator.
     void closeLine();
     // The line failed: keep the first fault, close the port at the next turn

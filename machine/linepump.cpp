@@ -17,6 +17,14 @@ long long kernelQueue(int line)
     return queued;
 }
 
+long long bytesWaiting(int line)
+{
+    int waiting = 0;
+    if (::ioctl(line, FIONREAD, &waiting) != 0)
+        return 0;
+    return waiting;
+}
+
 std::optional<LineFault> readInto(int line, std::string &to, std::size_t upTo)
 {
     char buffer[4096];

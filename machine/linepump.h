@@ -19,6 +19,9 @@ namespace perciva::machine {
 // adapter's buffer): TIOCOUTQ, 0 when the driver cannot tell.
 long long kernelQueue(int line);
 
+// Received bytes that wait to be read (FIONREAD), 0 when it cannot tell.
+long long bytesWaiting(int line);
+
 // What bounds the waits on a line.
 struct LineWaits {
     using Clock = std::chrono::steady_clock;

@@ -121,4 +121,11 @@ DeviceOpen openSerialDevice(const char *path, const LineFormat &format)
     return {line, 0};
 }
 
+void releaseSerialDevice(int line, bool output)
+{
+    ::tcflush(line, output ? TCIOFLUSH : TCIFLUSH);
+    int modemLines = TIOCM_DTR | TIOCM_RTS;
+    ::ioctl(line, TIOCMBIC, &modemLines);
+}
+
 } // namespace perciva::machine

@@ -31,4 +31,8 @@ struct DeviceOpen {
 // DTR and RTS and discards whatever was pending both ways.
 DeviceOpen openSerialDevice(const char *path, const LineFormat &format);
 
+// Before the device closes: discards what waits to be read (and, with
+// `output`, what waits to be sent) and lowers RTS and DTR.
+void releaseSerialDevice(int line, bool output);
+
 } // namespace perciva::machine

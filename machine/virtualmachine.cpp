@@ -64,6 +64,16 @@ std::string virtualMachineFailure(const QString &why)
     return ("Could not open device " + kVirtualMachineDevice + QLatin1Char('\n') + why).toStdString();
 }
 
+std::string virtualLineFailure(const QString &device, const std::string &openFailure)
+{
+    const std::size_t why = openFailure.find('\n');
+    return virtualMachineFailure(
+        QCoreApplication::translate("perciva::machine::VirtualMachine",
+                                    "The simulator's serial line %1 could not be opened: %2")
+            .arg(device, QString::fromStdString(why == std::string::npos ? std::string("no reason given.")
+                                                                         : openFailure.substr(why + 1))));
+}
+
 VirtualMachine::VirtualMachine(QObject *parent) : QObject(parent)
 {
     bound_.setSingleShot(true);
