@@ -96,7 +96,7 @@ public:
     // system took but had not sent yet do not count, including those of
     // earlier writes: the count is below zero when some of those were still
     // waiting (so that the counts of several writes add up). 0 when the
-    // port is closed.
+    // port is closed or broken, and while WriteWhileDrawing's writer has it.
     qint64 WriteData(std::string_view bytes);
     // Writes the pieces `next` gives, one after the other, until it gives
     // none: each as WriteData does, stopping at the first piece not all
@@ -132,9 +132,10 @@ signals:
     void StartEnded();
 
 private:
-    // The line, one state at a time. (These took the place of four flags:
-    // the descriptor's presence, sending_, broken_ and, for the receive
-    // event, announced_ and announceAfterSend_, now RxAnnouncement's.)
+    // The line, one state at a time. (It took the place of the flags
+    // sending_ and broken_ beside the descriptor and the simulator's own
+    // starting(); the receive event's announced_ and announceAfterSend_ are
+    // RxAnnouncement's one state now.)
     //
     //   Closed --SetActive(true), a device------------------> Open
     //   Closed --SetActive(true), the virtual machine-------> Starting
