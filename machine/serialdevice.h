@@ -22,6 +22,8 @@ struct LineFormat {
 struct DeviceOpen {
     int line = -1;
     int error = 0;
+
+    friend bool operator==(const DeviceOpen &, const DeviceOpen &) = default;
 };
 
 // Opens `path` for reading and writing without waiting (every wait on the
