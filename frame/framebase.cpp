@@ -1,7 +1,6 @@
 #include "framebase.h"
 
 #include "errors.h"
-#include "jobrecords.h"
 #include "wholenumber.h"
 
 #include <QAbstractButton>
@@ -20,7 +19,10 @@ TFrameBase::TFrameBase(Dialogs &dialogs, QWidget *parent)
     : QFrame(parent),
       dialogs_(dialogs),
       guard_([this](std::exception_ptr e) { report(e); }),
-      abort_([] { std::_Exit(EXIT_FAILURE); })
+      abort_([] { std::_Exit(EXIT_FAILURE); }),
+      heldActions_(this, [this](QObject *control, const std::function<void()> &handler) {
+          runAction(control, handler);
+      })
 {
 }
 
@@ -65,37 +67,7 @@ void TFrameBase::prepareAhead()
                 drawAhead(ahead_, tabs->widget(i), tabs->widget(i));
 }
 
-QString TFrameBase::fieldName(const QLineEdit *edit)
-{
-    // Each edit by its row and column as the window shows them.
-    static const QHash<QString, QString> names = [] {
-        QHash<QString, QString> table;
-        const char *rows[][5] = {{"xtrou", "ytrou", "xtroufin", "ytroufin", "ztrou"},
-                                 {"xtrou1", "ytrou1", "xtroufin1", "ytroufin1", "ztrou1"},
-                                 {"xtrou2", "ytrou2", "xtroufin2", "ytroufin2", "ztrou2"}};
-        const std::string_view slotNames[] = {jobfile::kHoleNames[0], jobfile::kHoleNames[1], jobfile::kCircleName};
-        const char *columns[] = {"X", "Y", "X2", "Y2", "Z"};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 5; ++column)
-                table.insert(QLatin1String(rows[row][column]),
-                             QString::fromStdString(jobfile::slotFieldName(slotNames[row], columns[column])));
-        auto plate = [&](const char *name, std::string_view field) {
-            table.insert(QLatin1String(name), QString::fromUtf8(field.data(), qsizetype(field.size())));
-        };
-        plate("xorigin", jobfile::kOriginXField);
-        plate("yorigin", jobfile::kOriginYField);
-        plate("zedit", jobfile::kPlateZField);
-        plate("Edit1", "Work area width (mm)");
-        plate("Edit2", "Work area height (mm)");
-        return table;
-    }();
-    const QString name = names.value(edit->objectName());
-    if (!name.isEmpty())
-        return name;
-    return edit->accessibleName().isEmpty() ? edit->objectName() : edit->accessibleName();
-}
-
-std::int32_t TFrameBase::readInt(const QLineEdit *edit)
+std::int32_t TFrameBase::readInt(const QLineEdit *edit) const
 {
     return strToInt(edit->text().toStdString(), fieldName(edit).toStdString());
 }
@@ -121,23 +93,6 @@ void TFrameBase::writeMinimum(QSlider *bar, int minimum)
 {
     bar->setMinimum(minimum);
     guard_.rethrowPending();
-}
-
-TFrameBase::FocusReturn::FocusReturn(TFrameBase &frame)
-    : frame_(frame), focus_(frame.window()->focusWidget())
-{
-}
-
-TFrameBase::FocusReturn::~FocusReturn()
-{
-    if (frame_.waitsAbandoned())
-        return;
-    // The user has just answered the dialog, so the program had the keyboard
-    // (the window may not have been active again yet between two dialogs).
-    if (!frame_.isActiveWindow())
-        frame_.window()->activateWindow();
-    if (focus_ && focus_->isEnabled() && focus_->isVisible())
-        focus_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrameBase::announce(const QString &text)
@@ -167,40 +122,10 @@ QString TFrameBase::failureWords(const QObject *control) const
     return button->text() + QStringLiteral(" stopped");
 }
 
-TFrameBase::ActionsHeld::ActionsHeld(TFrameBase &frame) : frame_(frame)
-{
-    ++frame_.holds_;
-}
-
-TFrameBase::ActionsHeld::~ActionsHeld()
-{
-    --frame_.holds_;
-    // Within an action, they wait for its end, an error box included.
-    if (frame_.guard_.depth() == 0)
-        frame_.runHeldActionsLater();
-}
-
-void TFrameBase::runHeldActionsLater()
-{
-    if (holds_ == 0 && !heldActions_.isEmpty())
-        QMetaObject::invokeMethod(this, &TFrameBase::runHeldActions, Qt::QueuedConnection);
-}
-
-void TFrameBase::runHeldActions()
-{
-    const QList<HeldAction> actions = std::exchange(heldActions_, {});
-    for (const HeldAction &action : actions) {
-        // A control greyed meanwhile is not pressed, as no one could press it.
-        const auto *widget = qobject_cast<const QWidget *>(action.control.data());
-        if (action.control && (!widget || widget->isEnabled()))
-            runAction(action.control, action.handler);
-    }
-}
-
 void TFrameBase::runAction(QObject *control, const std::function<void()> &handler)
 {
-    if (holds_ > 0) {
-        heldActions_.append({control, handler});
+    if (heldActions_.holding()) {
+        heldActions_.add(control, handler);
         return;
     }
     // Only the outermost handler of a loop level is an action of its own;
@@ -216,7 +141,7 @@ void TFrameBase::runAction(QObject *control, const std::function<void()> &handle
     if (announcements_ == before && statusLine_ && qobject_cast<QAbstractButton *>(control))
         statusLine_->clear();
     action_ = outer;
-    runHeldActionsLater();
+    heldActions_.runLater();
 }
 
 void TFrameBase::report(std::exception_ptr error)
