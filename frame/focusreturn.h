@@ -15,8 +15,7 @@ class FocusReturn {
 public:
     FocusReturn(QWidget &frame, const bool &abandoned);
     ~FocusReturn();
-    FocusReturn(const FocusReturn &) = delete;
-    FocusReturn &operator=(const FocusReturn &) = delete;
+    Q_DISABLE_COPY_MOVE(FocusReturn)
 
 private:
     QWidget &frame_;
