@@ -2,6 +2,7 @@
 
 #include "machinelink.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -56,10 +57,12 @@ QString breakLongLines(const QString &text, qsizetype lineLength)
 QString ReplyLog::droppedLinesNote(qint64 dropped, LogBound bound)
 {
     if (bound == LogBound::Characters)
-        return QStringLiteral("[%1 older lines dropped: the log keeps the last %2 characters]")
+        return QCoreApplication::translate(
+                   "perciva::TFrame2", "[%1 older lines dropped: the log keeps the last %2 characters]")
             .arg(dropped)
             .arg(kLogMaxCharacters);
-    return QStringLiteral("[%1 older lines dropped: the log keeps the last %2 lines]")
+    return QCoreApplication::translate("perciva::TFrame2",
+                                       "[%1 older lines dropped: the log keeps the last %2 lines]")
         .arg(dropped)
         .arg(kLogMaxLines);
 }
