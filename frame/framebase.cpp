@@ -95,33 +95,6 @@ void TFrameBase::writeMinimum(QSlider *bar, int minimum)
     guard_.rethrowPending();
 }
 
-void TFrameBase::announce(const QString &text)
-{
-    ++announcements_;
-    if (!statusLine_)
-        return;
-    if (statusLine_->text() == text)
-        statusLine_->clear();
-    statusLine_->setText(text);
-}
-
-void TFrameBase::setFailureWords(const QObject *control, const QString &words)
-{
-    failureWords_.insert(control, words);
-}
-
-QString TFrameBase::failureWords(const QObject *control) const
-{
-    if (!control)
-        return QStringLiteral("Stopped");
-    if (const auto found = failureWords_.constFind(control); found != failureWords_.constEnd())
-        return *found;
-    const auto *button = qobject_cast<const QAbstractButton *>(control);
-    if (!button || button->text().isEmpty())
-        return QStringLiteral("Stopped");
-    return button->text() + QStringLiteral(" stopped");
-}
-
 void TFrameBase::runAction(QObject *control, const std::function<void()> &handler)
 {
     if (heldActions_.holding()) {
@@ -135,11 +108,11 @@ void TFrameBase::runAction(QObject *control, const std::function<void()> &handle
         return;
     }
     QObject *const outer = std::exchange(action_, control);
-    const quint64 before = announcements_;
+    const quint64 before = status_.announcements();
     guard_.run(handler);
     // A button's action that said nothing leaves no word of an earlier one.
-    if (announcements_ == before && statusLine_ && qobject_cast<QAbstractButton *>(control))
-        statusLine_->clear();
+    if (status_.announcements() == before && qobject_cast<QAbstractButton *>(control))
+        status_.clear();
     action_ = outer;
     heldActions_.runLater();
 }
@@ -165,7 +138,7 @@ void TFrameBase::report(std::exception_ptr error)
     // The status line says what stopped, before the box takes the keyboard.
     if (status.isEmpty())
         status = message.section(QLatin1Char('\n'), 0, 0);
-    announce(whole ? status : failureWords(action_) + QStringLiteral(": ") + status);
+    announce(whole ? status : status_.failureWords(action_) + QStringLiteral(": ") + status);
     const ErrorChoice choice =
         modal([&] { return dialogs_.errorBox(QCoreApplication::applicationName(), message); });
     if (choice == ErrorChoice::Abort)

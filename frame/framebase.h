@@ -1,10 +1,10 @@
 #pragma once
 // What every frame of every edition shares: the dialogs it shows, the guard
-// that carries errors past Qt's code, the error box, the status line, and the
-// writes that run a control's change handler at once, nested inside the
-// write. The names of its controls, the actions held while a job goes out
-// and the focus given back after a dialog are pieces of their own, which it
-// holds.
+// that carries errors past Qt's code, the error box, the user's actions run
+// through the guard, and the writes that run a control's change handler at
+// once, nested inside the write. The status line, the names of its controls,
+// the actions held while a job goes out and the focus given back after a
+// dialog are pieces of their own, which it holds.
 
 #include "ahead.h"
 #include "controlnames.h"
@@ -12,6 +12,7 @@
 #include "focusreturn.h"
 #include "heldactions.h"
 #include "slotguard.h"
+#include "statusline.h"
 
 #include <QFrame>
 #include <QHash>
@@ -51,12 +52,15 @@ public:
     // nothing clears it, and an action stopped by an error says so there with
     // the words given for its control ("Nothing saved: ..."; by default
     // "<caption> stopped: ..."), whatever the handlers had said before.
-    void setStatusLine(QLabel *line) { statusLine_ = line; }
-    QLabel *statusLine() const { return statusLine_; }
-    void announce(const QString &text);
+    void setStatusLine(QLabel *line) { status_.setLabel(line); }
+    QLabel *statusLine() const { return status_.label(); }
+    void announce(const QString &text) { status_.announce(text); }
     // The words the status line starts with when the action of `control`
     // stops at an error.
-    void setFailureWords(const QObject *control, const QString &words);
+    void setFailureWords(const QObject *control, const QString &words)
+    {
+        status_.setFailureWords(control, words);
+    }
 
     // The names of the frame's controls, for a screen reader and for the
     // messages (one table, given when the frame's layout is complete).
@@ -130,7 +134,6 @@ public:
 
 private:
     void report(std::exception_ptr error);
-    QString failureWords(const QObject *control) const;
 
     Dialogs &dialogs_;
     SlotGuard guard_;
@@ -139,10 +142,8 @@ private:
     bool abandonWaits_ = false;
     ControlNames names_;
     HeldActions heldActions_;
-    QLabel *statusLine_ = nullptr;
-    QObject *action_ = nullptr;    // the control whose action runs at this loop level
-    quint64 announcements_ = 0;    // how many times the status line was set
-    QHash<const QObject *, QString> failureWords_;
+    StatusLine status_;
+    QObject *action_ = nullptr; // the control whose action runs at this loop level
 };
 
 } // namespace perciva
