@@ -19,10 +19,7 @@ TFrameBase::TFrameBase(Dialogs &dialogs, QWidget *parent)
     : QFrame(parent),
       dialogs_(dialogs),
       guard_([this](std::exception_ptr e) { report(e); }),
-      abort_([] { std::_Exit(EXIT_FAILURE); }),
-      heldActions_(this, [this](QObject *control, const std::function<void()> &handler) {
-          runAction(control, handler);
-      })
+      abort_([] { std::_Exit(EXIT_FAILURE); })
 {
 }
 

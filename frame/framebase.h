@@ -141,7 +141,10 @@ private:
     std::function<void()> abort_;
     bool abandonWaits_ = false;
     ControlNames names_;
-    HeldActions heldActions_;
+    // A held action runs, once let go, as any action of the user's.
+    HeldActions heldActions_{this, [this](QObject *control, const std::function<void()> &handler) {
+                                 runAction(control, handler);
+                             }};
     StatusLine status_;
     QObject *action_ = nullptr; // the control whose action runs at this loop level
 };
