@@ -15,7 +15,6 @@
 #include "statusline.h"
 
 #include <QFrame>
-#include <QHash>
 #include <cstdint>
 #include <functional>
 
