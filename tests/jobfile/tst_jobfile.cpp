@@ -5,6 +5,7 @@
 #include "filebytes.h"
 #include "fixture.h"
 #include "jobio.h"
+#include "pupilplate.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -211,6 +212,9 @@ private slots:
     void realFileDialogs();
     void openDialogStartsAfresh();
     void pressOnTheBarGivesOneErrorBox();
+    void loadTakesInAPlateFromTheWindowsEdition_data();
+    void loadTakesInAPlateFromTheWindowsEdition();
+    void loadSaysWhenAFileIsNoJob();
 };
 
 void JobFileTest::saveWorkedExampleByteForByte()
@@ -240,7 +244,7 @@ void JobFileTest::loadWorkedExample()
     load(p, path);
 
     QVERIFY(p.dialogs.errors.isEmpty());
-    QCOMPARE(p.dialogs.fileFilters, QStringList{"Fichiers slicer TVX (*.tavex)|*.tavex"});
+    QCOMPARE(p.dialogs.fileFilters, QStringList{"Fichiers slicer TVX (*.tavex)|*.tavex|Plates from the Windows edition (*.txt)|*.txt"});
     QCOMPARE(f.OpenDialog1.fileName, path);
     QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "50", "20", "3"}));
     QCOMPARE(texts(f.slotHole2()), (QStringList{"0", "0", "0", "0", "0"}));
@@ -429,7 +433,7 @@ void JobFileTest::saveSaysWhatItDid()
     QCOMPARE(statusHeard(f), "Saved " + job);
     // The folder dialog shows the job files already there, so that the names
     // taken can be seen.
-    QCOMPARE(p.dialogs.folderFilters.constLast(), QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex"));
+    QCOMPARE(p.dialogs.folderFilters.constLast(), QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex|Plates from the Windows edition (*.txt)|*.txt"));
     save(p, dir.path(), QStringLiteral("job"));
     QCOMPARE(statusHeard(f), "Saved " + job + " (replaced the file that was there)");
 
@@ -1066,6 +1070,71 @@ void JobFileTest::pressOnTheBarGivesOneErrorBox()
     QCOMPARE(f.Edit1->text(), width);
     QCOMPARE(f.Shape1->geometry(), workArea);
     QCOMPARE(f.xorigin->text(), QStringLiteral("hello"));
+}
+
+// A pupil's test.txt from the Windows edition (written by that edition's
+// SAVE, pupilplate.h), copied to the workshop, with either line end: LOAD
+// lays out the pupil's plate, whatever was on screen before, with the holes
+// at the pixels the Windows edition drew them; SAVE then writes its job.
+void JobFileTest::loadTakesInAPlateFromTheWindowsEdition_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("CR LF, as saved") << QByteArray("\r\n");
+    QTest::newRow("LF, as a copy may leave it") << QByteArray("\n");
+}
+
+void JobFileTest::loadTakesInAPlateFromTheWindowsEdition()
+{
+    QFETCH(QByteArray, lineEnd);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("test.txt");
+    QVERIFY(writeBytes(path, readBytes(QStringLiteral(PERCIVA_PUPIL_PLATE)).replace("\r\n", lineEnd)));
+    Program p;
+    TFrame2 &f = p.f;
+    typeWorkedExample(p); // hole 1 and the circle open, far edges moved
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.TrackBar1->setValue(100);
+    load(p, path);
+
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(statusHeard(f), QStringLiteral("Imported test.txt from the Windows edition: 2 holes. "
+                                            "SAVE makes the job for the machine"));
+    QCOMPARE(f.xorigin->text(), kPupilPlate[0]);
+    QCOMPARE(f.yorigin->text(), kPupilPlate[1]);
+    QCOMPARE(f.zedit->text(), kPupilPlate[2]);
+    QCOMPARE(texts(f.slotHole1()), kPupilHoles[0]);
+    QCOMPARE(texts(f.slotHole2()), kPupilHoles[1]);
+    // Both holes open and drawn as after NEW and OK; no circle; the whole
+    // plate the work area.
+    for (QLineEdit *e : f.slotHole1().edits() + f.slotHole2().edits())
+        QVERIFY(e->isEnabled());
+    QVERIFY(!f.new_->isEnabled());
+    QVERIFY(!f.xtrou2->isEnabled());
+    QVERIFY(f.circle->isEnabled());
+    QCOMPARE(f.TrackBar1->value(), f.TrackBar1->maximum());
+    QCOMPARE(f.TrackBar2->value(), f.TrackBar2->maximum());
+    QVERIFY(!f.trou1->isHidden() && !f.trou2->isHidden());
+    QCOMPARE(f.trou1->geometry(), kPupilMarkers[0]);
+    QCOMPARE(f.trou2->geometry(), kPupilMarkers[1]);
+
+    save(p, dir.path(), QStringLiteral("pupil"));
+    QCOMPARE(readBytes(dir.filePath("pupil.tavex")), pupilJob());
+}
+
+// A file LOAD reads line by line but that is no job SAVE writes: the status
+// line says so in plain words, after the load.
+void JobFileTest::loadSaysWhenAFileIsNoJob()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("changed.tavex");
+    QVERIFY(writeBytes(path, workedExample().replace("\n30\n40\n0\n---", "\n31\n40\n0\n---")));
+    Program p;
+    load(p, path);
+    QCOMPARE(statusHeard(p.f), "Loaded " + path + ", but it is not a job saved by SAVE: line 11 holds \"31\", "
+                               "which does not agree with the lines SAVE wrote before it: the file was "
+                               "changed after it was saved");
+    QCOMPARE(p.f.xtrou->text(), QStringLiteral("30")); // read as a job is read
+    QCOMPARE(p.f.xtroufin2->text(), QStringLiteral("40"));
 }
 
 QTEST_MAIN(JobFileTest)
