@@ -8,6 +8,8 @@
 #include "pupilplate.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -215,6 +217,7 @@ private slots:
     void loadTakesInAPlateFromTheWindowsEdition_data();
     void loadTakesInAPlateFromTheWindowsEdition();
     void loadSaysWhenAFileIsNoJob();
+    void realOpenDialogOffersThePlatesOfTheWindowsEdition();
 };
 
 void JobFileTest::saveWorkedExampleByteForByte()
@@ -1135,6 +1138,37 @@ void JobFileTest::loadSaysWhenAFileIsNoJob()
                                "changed after it was saved");
     QCOMPARE(p.f.xtrou->text(), QStringLiteral("30")); // read as a job is read
     QCOMPARE(p.f.xtroufin2->text(), QStringLiteral("40"));
+}
+
+// In Qt's own Open dialog the teacher switches the file type to the Windows
+// edition's plates, sees the pupil's test.txt, and opens it.
+void JobFileTest::realOpenDialogOffersThePlatesOfTheWindowsEdition()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(PERCIVA_PUPIL_PLATE), dir.filePath("test.txt")));
+    QtDialogsWindow w;
+    TFrame2 &f = w.f;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QStringList filters;
+    QString listed;
+    whenShown<QFileDialog>([&](QFileDialog *d) {
+        filters = d->nameFilters();
+        auto *types = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        d->setDirectory(dir.path());
+        QTest::keyClick(types, Qt::Key_Down);
+        auto *view = d->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }, 5000));
+        listed = view->model()->index(0, 0, view->rootIndex()).data().toString();
+        answerFileDialog(dir.path(), QStringLiteral("test.txt"));
+    });
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(filters, (QStringList{"Fichiers slicer TVX (*.tavex)", "Plates from the Windows edition (*.txt)"}));
+    QCOMPARE(listed, QStringLiteral("test.txt"));
+    QCOMPARE(statusHeard(f), QStringLiteral("Imported test.txt from the Windows edition: 2 holes. "
+                                            "SAVE makes the job for the machine"));
+    QCOMPARE(w.aborts, 0);
 }
 
 QTEST_MAIN(JobFileTest)
