@@ -40,6 +40,8 @@ QUrl logoAddress(const QString &webPage, const QString &programDir)
 {
     QString guide = existingFile(QDir(programDir).filePath(QLatin1String(kInstalledGuide)));
     if (guide.isEmpty())
+        guide = existingFile(QDir(programDir).filePath(QLatin1String(kBundledGuide)));
+    if (guide.isEmpty())
         guide = buildTreeGuide(programDir);
     if (!guide.isEmpty())
         return QUrl::fromLocalFile(guide);
