@@ -193,7 +193,8 @@ xvfb-run -a -s "-screen 0 1600x1000x24" \
 echo "== the installer under wine, as a school installs it"
 msi_status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" \
-  /usr/bin/python3 tests/windows/winemsi.py "$root/$msi" "$root/tests/support/pupil-plate.txt" || msi_status=$?
+  /usr/bin/python3 tests/windows/winemsi.py "$root/$msi" "$root/tests/support/pupil-plate.txt" \
+    "$root/build/windows" || msi_status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 77 ] || status=$msi_status
 echo "== the wine test took $(took "$start")"
 exit $status

@@ -6,7 +6,7 @@ program started through its Start-menu entry, a pupil's plate laid out with
 the real pointer and keys (XTest) in Xvfb and saved, the logo clicked, the
 window closed, and `msiexec /x` taking the program away again.
 
-    xvfb-run -a -s "-screen 0 1600x1000x24" winemsi.py MSI PUPIL_PLATE
+    xvfb-run -a -s "-screen 0 1600x1000x24" winemsi.py MSI PUPIL_PLATE [BUILD]
 
 Checked on the way: the program and its guide land in Program Files and the
 Start-menu entry beside the other programs; the entry starts the program in
@@ -16,7 +16,10 @@ full edition's tests load: so the Windows program's own file is the one the
 full edition is shown to take in); the logo asks the system's browser to
 open the guide page installed beside the program (a stand-in browser records
 what it is asked); the uninstall leaves nothing of the program, its entry or
-its registry key, and the pupil's test.txt, which is theirs, stays.
+its registry key, and the pupil's test.txt, which is theirs, stays. Given
+the Windows build folder BUILD, a newer package of the same program is made
+from it (tools/windows-msi.sh) and installed over the first before the
+uninstall: it replaces it, and Windows lists the program once.
 Exits 77, saying why, when wine cannot run here at all.
 """
 import glob
@@ -38,6 +41,7 @@ SKIP = winelesson.SKIP
 PLATE = ("10", "20", "5")
 HOLES = (("30", "40", "50", "20", "3"), ("100", "60", "40", "30", "2"))
 ROW_SHIFT = 30  # NEW of hole 2 moves its row and the buttons down
+NEWER_VERSION = "99.0.1"  # the version of the newer package of the upgrade
 
 
 class Rows(Layout):
@@ -71,14 +75,19 @@ def registry_has(wine, key):
     return done.returncode == 0
 
 
-def uninstall_entries(wine):
-    """The programs Windows' "Apps" list shows, by name."""
-    done = subprocess.run(["wine", "reg", "query",
-                           r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall", "/s"],
-                          env=wine.env, capture_output=True, timeout=300)
+def registry_values(wine, key, name):
+    """Every value called `name` under `key` and its subkeys."""
+    done = subprocess.run(["wine", "reg", "query", key, "/s"], env=wine.env, capture_output=True,
+                          timeout=300)
     text = done.stdout.decode("utf-8", "replace")
     return [line.split("REG_SZ", 1)[1].strip() for line in text.splitlines()
-            if "DisplayName" in line and "REG_SZ" in line]
+            if line.strip().startswith(name + " ") and "REG_SZ" in line]
+
+
+def uninstall_entries(wine):
+    """The programs Windows' "Apps" list shows, by name."""
+    return registry_values(wine, r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall",
+                           "DisplayName")
 
 
 def documents(wine):
@@ -91,7 +100,7 @@ def documents(wine):
     return os.path.realpath(found[0])
 
 
-def run(wine, msi, plate_file, work):
+def run(wine, msi, plate_file, work, newer=None):
     program_files = os.path.join(wine.drive_c, "Program Files", "perciva")
     # The Start menu's programs: every user's, or (where wine puts a
     # package's entries) the installing user's.
@@ -174,6 +183,20 @@ def run(wine, msi, plate_file, work):
     except subprocess.TimeoutExpired:
         raise Failed("wine still runs something two minutes after the window closed")
 
+    if newer:
+        step("A newer package installed over it replaces it")
+        msiexec(wine, "/i", windows_path(newer), "/qn", what="the upgrade")
+        listed = uninstall_entries(wine)
+        if listed.count("perciva (reduced edition)") != 1:
+            raise Failed(f"after the upgrade Windows lists {listed}, not perciva (reduced edition) once")
+        versions = registry_values(wine, r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall",
+                                   "DisplayVersion")
+        if NEWER_VERSION not in versions:
+            raise Failed(f"after the upgrade the installed versions are {versions}, not {NEWER_VERSION}")
+        if not os.path.isfile(os.path.join(program_files, "perciva.exe")) or not os.path.isfile(entry):
+            raise Failed("after the upgrade the program or its Start-menu entry is missing")
+        msi = newer
+
     step("msiexec /x takes it all away; the pupil's test.txt stays")
     msiexec(wine, "/x", windows_path(msi), "/qn", what="the uninstall")
     if os.path.exists(program_files):
@@ -192,6 +215,7 @@ def run(wine, msi, plate_file, work):
 
 def main():
     msi, plate_file = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    build = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
     if shutil.which("wine") is None:
         print("skipped: wine is not installed")
         sys.exit(SKIP)
@@ -211,8 +235,13 @@ def main():
             print(open(os.path.join(work, "wine.log"), errors="replace").read()[-2000:])
             keep = True
             sys.exit(SKIP)
+        newer = None
+        if build:
+            newer = os.path.join(work, f"perciva-reduced-{NEWER_VERSION}-windows-x64.msi")
+            subprocess.run(["bash", os.path.join(HERE, "..", "..", "tools", "windows-msi.sh"), build, newer,
+                            NEWER_VERSION], check=True, stdout=wine.log, stderr=wine.log, timeout=600)
         try:
-            run(wine, msi, plate_file, work)
+            run(wine, msi, plate_file, work, newer)
         except Failed:
             if wine.x:
                 shot = os.path.join(work, "failure.png")
