@@ -21,8 +21,8 @@ inline constexpr char kBundledGuide[] = "guide/reduced.html";
 inline constexpr char kBuildTreeGuide[] = "guide/index.html";
 
 // The address the logo opens for a program in programDir: the installed
-// guide, or the guide carried beside the Windows program, or the guide of
-// the build tree the program was run from, or else webPage when it is set. An empty URL when there is none of them.
+// guide, or the guide of the build tree the program was run from, or the
+// guide carried beside the Windows program, or else webPage when it is set. An empty URL when there is none of them.
 QUrl logoAddress(const QString &webPage, const QString &programDir);
 
 } // namespace perciva::plate
