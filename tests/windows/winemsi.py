@@ -155,10 +155,6 @@ def run(wine, msi, plate_file, work, newer=None):
     for folder in (program_files, elsewhere):
         if os.path.exists(os.path.join(folder, "test.txt")):
             raise Failed(f"SAVE wrote test.txt into {folder} too")
-    results = os.environ.get("PERCIVA_WINE_RESULTS")
-    if results:
-        os.makedirs(results, exist_ok=True)
-        shutil.copy(job, os.path.join(results, "test.txt"))
 
     step("The logo asks the system's browser to open the guide installed beside the program")
     wine.click(*at.slicer(384 + 90, -8 + 50))
