@@ -217,6 +217,7 @@ private slots:
     void loadTakesInAPlateFromTheWindowsEdition_data();
     void loadTakesInAPlateFromTheWindowsEdition();
     void loadSaysWhenAFileIsNoJob();
+    void loadOfAWindowsPlateWithNoHole();
     void realOpenDialogOffersThePlatesOfTheWindowsEdition();
 };
 
@@ -1138,6 +1139,24 @@ void JobFileTest::loadSaysWhenAFileIsNoJob()
                                "changed after it was saved");
     QCOMPARE(p.f.xtrou->text(), QStringLiteral("30")); // read as a job is read
     QCOMPARE(p.f.xtroufin2->text(), QStringLiteral("40"));
+}
+
+// The Windows edition saves the single line "..." when no hole is open: an
+// empty plate, taken in as such (its origin is not "...").
+void JobFileTest::loadOfAWindowsPlateWithNoHole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("test.txt");
+    QVERIFY(writeBytes(path, "...\r\n"));
+    Program p;
+    TFrame2 &f = p.f;
+    typeWorkedExample(p);
+    load(p, path);
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(statusHeard(f), QStringLiteral("Imported test.txt from the Windows edition: no hole was open in it"));
+    QCOMPARE(f.xorigin->text(), QStringLiteral("0"));
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"0", "0", "0", "0", "0"}));
+    QVERIFY(!f.xtrou->isEnabled() && !f.xtrou2->isEnabled());
 }
 
 // In Qt's own Open dialog the teacher switches the file type to the Windows
