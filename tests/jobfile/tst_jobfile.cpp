@@ -1080,6 +1080,8 @@ void JobFileTest::pressOnTheBarGivesOneErrorBox()
 // SAVE, pupilplate.h), copied to the workshop, with either line end: LOAD
 // lays out the pupil's plate, whatever was on screen before, with the holes
 // at the pixels the Windows edition drew them; SAVE then writes its job.
+// PERCIVA_WINDOWS_PLATE names another copy of that plate's file to load:
+// the one the Windows program itself saved under wine (tests/windows).
 void JobFileTest::loadTakesInAPlateFromTheWindowsEdition_data()
 {
     QTest::addColumn<QByteArray>("lineEnd");
@@ -1092,7 +1094,8 @@ void JobFileTest::loadTakesInAPlateFromTheWindowsEdition()
     QFETCH(QByteArray, lineEnd);
     QTemporaryDir dir;
     const QString path = dir.filePath("test.txt");
-    QVERIFY(writeBytes(path, readBytes(QStringLiteral(PERCIVA_PUPIL_PLATE)).replace("\r\n", lineEnd)));
+    const QString saved = qEnvironmentVariable("PERCIVA_WINDOWS_PLATE", QStringLiteral(PERCIVA_PUPIL_PLATE));
+    QVERIFY(writeBytes(path, readBytes(saved).replace("\r\n", lineEnd)));
     Program p;
     TFrame2 &f = p.f;
     typeWorkedExample(p); // hole 1 and the circle open, far edges moved

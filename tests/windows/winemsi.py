@@ -13,7 +13,9 @@ Start-menu entry beside the other programs; the entry starts the program in
 the user's own Documents folder, so SAVE writes test.txt there (and nowhere
 else), byte for byte PUPIL_PLATE (tests/support/pupil-plate.txt, the file the
 full edition's tests load: so the Windows program's own file is the one the
-full edition is shown to take in); the logo asks the system's browser to
+full edition is shown to take in; where the full edition's tests are built,
+in PERCIVA_FULL_BUILD or build/test-full, its LOAD test runs on this very
+file); the logo asks the system's browser to
 open the guide page installed beside the program (a stand-in browser records
 what it is asked); the uninstall leaves nothing of the program, its entry or
 its registry key, and the pupil's test.txt, which is theirs, stays. Given
@@ -155,6 +157,20 @@ def run(wine, msi, plate_file, work, newer=None):
     for folder in (program_files, elsewhere):
         if os.path.exists(os.path.join(folder, "test.txt")):
             raise Failed(f"SAVE wrote test.txt into {folder} too")
+
+    full_test = os.path.join(os.environ.get("PERCIVA_FULL_BUILD", os.path.join(HERE, "..", "..", "build",
+                                                                               "test-full")),
+                             "tests", "jobfile", "tst_jobfile")
+    if os.access(full_test, os.X_OK):
+        step("The full edition LOADs this test.txt: the same holes, then SAVE writes their job")
+        done = subprocess.run([full_test, "loadTakesInAPlateFromTheWindowsEdition"],
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen", PERCIVA_WINDOWS_PLATE=job),
+                              capture_output=True, timeout=300)
+        if done.returncode != 0:
+            print(done.stdout.decode(errors="replace")[-3000:])
+            raise Failed("the full edition did not take in the Windows program's test.txt as its plate")
+    else:
+        print(f"  (no full edition's test at {full_test}: the file is the one its tests load)", flush=True)
 
     step("The logo asks the system's browser to open the guide installed beside the program")
     wine.click(*at.slicer(384 + 90, -8 + 50))
