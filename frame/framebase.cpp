@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "jobrecords.h"
+#include "schoolsettings.h"
 #include "wholenumber.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,13 @@ TFrameBase::TFrameBase(Dialogs &dialogs, QWidget *parent)
       guard_([this](std::exception_ptr e) { report(e); }),
       abort_([] { std::_Exit(EXIT_FAILURE); })
 {
+}
+
+void TFrameBase::useSchoolSettings(const SchoolSettings &school)
+{
+    dialogs_.startFileDialogsIn(school.folder());
+    if (!school.problems().isEmpty())
+        announce(school.problems());
 }
 
 namespace {

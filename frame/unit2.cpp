@@ -4,6 +4,8 @@
 #include "deferredicon.h"
 #include "lazserial.h"
 #include "plateview.h"
+#include "schoolchoices.h"
+#include "schoolsettings.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -81,6 +83,15 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
 }
 
 TFrame2::~TFrame2() = default;
+
+void TFrame2::useSchoolSettings(const SchoolSettings &school)
+{
+    SerialSettings settings = LazCom->settings();
+    settings.device = school.device() == QLatin1String(school::kVirtualMachine.data()) ? kVirtualMachineDevice
+                                                                                     : school.device();
+    LazCom->setSettings(settings);
+    TFrameBase::useSchoolSettings(school);
+}
 
 void TFrame2::buildSlicerTab()
 {

@@ -103,6 +103,9 @@ public:
     TLazSerial *LazCom;
     TOpenDialog OpenDialog1;
 
+    // Also the device the port-settings dialog is filled in with.
+    void useSchoolSettings(const SchoolSettings &school) override;
+
     SlotControls slotHole1() const;
     SlotControls slotHole2() const;
     SlotControls slotCircle() const;
