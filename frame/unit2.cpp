@@ -4,6 +4,7 @@
 #include "deferredicon.h"
 #include "lazserial.h"
 #include "plateview.h"
+#include "record.h"
 #include "schoolchoices.h"
 #include "schoolsettings.h"
 
@@ -82,7 +83,11 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     accessibility::makeAccessible(*this);
 }
 
-TFrame2::~TFrame2() = default;
+TFrame2::~TFrame2()
+{
+    // The record's last lines reach the system log, unless it takes none.
+    machine::recordFlushed(std::chrono::milliseconds(500));
+}
 
 void TFrame2::useSchoolSettings(const SchoolSettings &school)
 {

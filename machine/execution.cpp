@@ -7,7 +7,9 @@
 #include "jobio.h"
 #include "lazserial.h"
 #include "machinelink.h"
+#include "record.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -33,7 +35,21 @@ void TFrame2::Button9Click(QObject *)
         tokens = {"t5"};
     else if (RadioButton6->isChecked())
         tokens = machine::textTokens(Edit3->text().toUtf8().toStdString());
-    machine::showWhatWasSent(*this, machine::send(*LazCom, tokens));
+    // The record names the test by its caption and its command.
+    std::string test;
+    for (const QRadioButton *option : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+        if (option->isChecked())
+            test = option->text().toStdString() + " (" + tokens.front() + ")";
+    if (RadioButton6->isChecked())
+        test = "TEXT \"" + Edit3->text().toStdString() + "\"";
+    const bool connected = LazCom->Active();
+    try {
+        machine::showWhatWasSent(*this, machine::send(*LazCom, tokens));
+    } catch (const SerialError &error) {
+        machine::record("START " + test + ": stopped: " + error.message, machine::RecordLevel::Warning);
+        throw;
+    }
+    machine::record("START " + test + (connected ? std::string() : ": not connected, nothing sent"));
 }
 
 void TFrame2::RadioButton6Change(QObject *)
@@ -59,7 +75,9 @@ void TFrame2::ToggleBox1Click(QObject *)
     // The machine takes every line as a command: a file SAVE could not have
     // written goes out only when the user says so.
     const jobfile::JobCheck check = jobfile::checkJob(lines);
+    const std::string path = QFileInfo(*chosen).absoluteFilePath().toStdString();
     if (!check.isJob && !sendAnyway(*chosen, check)) {
+        machine::record(machine::executeRecord(path, 0, machine::jobLineCount(lines), machine::ExecuteEnd::Cancelled));
         announce(QStringLiteral("Nothing sent: %1 is not a job file").arg(*chosen));
         return;
     }
@@ -67,6 +85,8 @@ void TFrame2::ToggleBox1Click(QObject *)
 
     // Without an open port nothing goes out, and the log says so.
     if (!LazCom->Active()) {
+        machine::record(
+            machine::executeRecord(path, 0, machine::jobLineCount(lines), machine::ExecuteEnd::NotConnected));
         addLogLine(QString::fromStdString(machine::unsentJobLogText(lines)));
         announce(QStringLiteral("Nothing sent: not connected"));
         return;
@@ -96,6 +116,11 @@ void TFrame2::ToggleBox1Click(QObject *)
         fault ? machine::linesOut(lines, std::size_t(std::max<qint64>(out, 0))) : machine::jobLineCount(lines);
     addLogLine(QString::fromStdString(machine::jobLogText(lines, sent)));
     const std::size_t total = machine::jobLineCount(lines);
+    if (fault)
+        machine::record(machine::executeRecord(path, sent, total, machine::ExecuteEnd::Stopped, *fault),
+                        machine::RecordLevel::Warning);
+    else
+        machine::record(machine::executeRecord(path, sent, total, machine::ExecuteEnd::Whole));
     if (fault) {
         // The error box tells why; the status line what went out before.
         SerialError error(*fault, QStringLiteral("Stopped: %1 of %2 lines of %3 sent%4")
