@@ -79,6 +79,7 @@ class SchoolTest : public QObject {
 private slots:
     void cleanup() { writeSchoolFile(std::nullopt); }
     void readsTheFileQtsSystemScopeNames();
+    void packagesExampleChangesNothing();
     void portDialogOffersTheSchoolsDeviceAndCancelOpensIt();
     void virtualMachineIsOneOfTheDevices();
     void fileDialogsStartInTheSchoolsFolder_data();
@@ -95,6 +96,21 @@ void SchoolTest::readsTheFileQtsSystemScopeNames()
     SchoolProgram p(dialogs);
     QCOMPARE(statusHeard(p.f), QString());
     QCOMPARE(p.f.LazCom->settings().device, QStringLiteral("/dev/ttyUSB0"));
+}
+
+// The commented example the package installs sets nothing and says nothing.
+void SchoolTest::packagesExampleChangesNothing()
+{
+    QFile example(QStringLiteral(PERCIVA_SCHOOL_EXAMPLE));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    writeSchoolFile(example.readAll());
+    ScriptedDialogs dialogs;
+    SchoolProgram p(dialogs);
+    QCOMPARE(statusHeard(p.f), QString());
+    QCOMPARE(p.f.LazCom->settings().device, QStringLiteral("/dev/ttyUSB0"));
+    const SchoolSettings school = SchoolSettings::fromSystem();
+    QCOMPARE(school.folder(), QString());
+    QCOMPARE(school.language(), QString());
 }
 
 void SchoolTest::portDialogOffersTheSchoolsDeviceAndCancelOpensIt()
