@@ -90,8 +90,10 @@ SchoolSettings SchoolSettings::fromSystem()
     values.device = written(file, QStringLiteral("device"));
     values.folder = written(file, QStringLiteral("folder"));
     values.language = written(file, QStringLiteral("language"));
+    // Qt's INI comments start with ";"; a line a teacher put out of use
+    // with "#" is one too.
     for (const QString &key : file.childKeys())
-        if (key != QLatin1String("device") && key != QLatin1String("folder") && key != QLatin1String("language"))
+        if (!key.startsWith(QLatin1Char('#')) && key != QLatin1String("device") && key != QLatin1String("folder") && key != QLatin1String("language"))
             values.unknownKeys.push_back(key.toStdString());
     file.endGroup();
 

@@ -111,6 +111,12 @@ void SchoolTest::packagesExampleChangesNothing()
     const SchoolSettings school = SchoolSettings::fromSystem();
     QCOMPARE(school.folder(), QString());
     QCOMPARE(school.language(), QString());
+    // A teacher's own "#" before a key puts it out of use as ";" does.
+    writeSchoolFile("[school]\n#device=/dev/ttyS0\n;folder=/nonexistent\n");
+    ScriptedDialogs again;
+    SchoolProgram q(again);
+    QCOMPARE(statusHeard(q.f), QString());
+    QCOMPARE(q.f.LazCom->settings().device, QStringLiteral("/dev/ttyUSB0"));
 }
 
 void SchoolTest::portDialogOffersTheSchoolsDeviceAndCancelOpensIt()
