@@ -248,7 +248,13 @@ void TFrame2::LazComRxData(QObject *)
         appendToLog(LazCom->ReadData());
     }
     // The component closed a line that broke; say what happened.
-    machine::raiseFault(*LazCom);
+    try {
+        machine::raiseFault(*LazCom);
+    } catch (const SerialError &error) {
+        machine::record("connection lost on " + LazCom->settings().device.toStdString() + ": " + error.message,
+                        machine::RecordLevel::Warning);
+        throw;
+    }
 }
 
 void TFrame2::stopwaitingClick(QObject *)

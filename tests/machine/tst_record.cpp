@@ -1,8 +1,8 @@
 // The record of what went to the machine, read back from the system log's
 // socket, which the test owns (standing in for the log daemon): one line for
-// each connect, disconnect, START, EXECUTE and CLEAR, with the account, the
-// file's full path and the counts. Logging holds up no action, whether the
-// log daemon is missing, gone or takes nothing.
+// each connect, disconnect, lost connection, START, EXECUTE and CLEAR, with
+// the account, the file's full path and the counts. Logging holds up no
+// action, whether the log daemon is missing, gone or takes nothing.
 
 #include "filebytes.h"
 #include "logsocket.h"
@@ -132,6 +132,7 @@ private slots:
     }
     void connectAndDisconnect();
     void connectThatFails();
+    void lostConnection();
     void executes_data();
     void executes();
     void executeStoppedByAHeldLine();
@@ -165,6 +166,18 @@ void RecordTest::connectThatFails()
     QCOMPARE(recorded(log),
              QStringList{line(kWarning, "connect /dev/perciva-no-such-device: not opened: " + why)});
     QVERIFY(why.startsWith(QStringLiteral("Could not open device /dev/perciva-no-such-device ")));
+}
+
+// The cable pulled out while connected: the record says the line was lost.
+void RecordTest::lostConnection()
+{
+    LogSocket log;
+    Connected p;
+    const int before = recorded(log).size();
+    p.pty.closeMaster();
+    QTRY_COMPARE(p.dialogs.errors.size(), 1);
+    const QString why = QString(p.dialogs.errors[0]).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QCOMPARE(recorded(log).mid(before), QStringList{line(kWarning, "connection lost on " + p.pty.path + ": " + why)});
 }
 
 void RecordTest::executes_data()
@@ -286,7 +299,7 @@ void RecordTest::noLogTakingLinesHoldsNothingUp()
     QFETCH(QString, log);
     std::optional<LogSocket> socket;
     if (log != QLatin1String("absent"))
-        socket.emplace();
+        socket.emplace(LogSocket::Reader::TakesNothing);
     if (log == QLatin1String("gone"))
         socket->closeKeepingTheFile();
     QTemporaryDir dir;

@@ -9,7 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <poll.h>
+#include <thread>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -42,15 +46,28 @@ public:
         return QString();
     }
 
-    // Binds /dev/log as a datagram socket. Left unread, it is a log daemon
-    // that takes nothing.
-    LogSocket()
+    enum class Reader { Reads, TakesNothing };
+
+    // Binds /dev/log as a datagram socket, and reads it all the time, on a
+    // thread of its own, as a log daemon does: other programs (other tests
+    // running meanwhile) may log there too, and a socket whose queue is full
+    // holds up every sender. With TakesNothing it is a log daemon that has
+    // stopped taking lines.
+    explicit LogSocket(Reader reader = Reader::Reads)
     {
         fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         const sockaddr_un address = logAddress();
         if (fd_ < 0 || ::bind(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
             qFatal("cannot bind /dev/log: %s", std::strerror(errno));
         bound_ = true;
+        if (reader == Reader::Reads)
+            reader_ = std::thread([this] {
+                while (!stop_) {
+                    pollfd ready{fd_, POLLIN, 0};
+                    if (::poll(&ready, 1, 20) == 1)
+                        take();
+                }
+            });
     }
     ~LogSocket() { close(); }
     LogSocket(const LogSocket &) = delete;
@@ -59,6 +76,7 @@ public:
     // The reader goes away and its socket with it.
     void close()
     {
+        stopReading();
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
@@ -69,6 +87,7 @@ public:
     // The reader goes away, its socket stays (a log daemon that ended).
     void closeKeepingTheFile()
     {
+        stopReading();
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
@@ -78,10 +97,8 @@ public:
     // perciva[1234]: ...".
     QStringList datagrams()
     {
-        char buffer[8192];
-        ssize_t n;
-        while (fd_ >= 0 && (n = ::recv(fd_, buffer, sizeof buffer, 0)) >= 0)
-            datagrams_ << QString::fromUtf8(buffer, n);
+        take();
+        const std::lock_guard<std::mutex> lock(mutex_);
         return datagrams_;
     }
 
@@ -100,6 +117,23 @@ public:
     }
 
 private:
+    // Everything waiting, in the order it came (the lock held throughout:
+    // the reader and the test both take).
+    void take()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        char buffer[8192];
+        ssize_t n;
+        while (fd_ >= 0 && (n = ::recv(fd_, buffer, sizeof buffer, 0)) >= 0)
+            datagrams_ << QString::fromUtf8(buffer, n);
+    }
+    void stopReading()
+    {
+        stop_ = true;
+        if (reader_.joinable())
+            reader_.join();
+    }
+
     static sockaddr_un logAddress()
     {
         sockaddr_un address{};
@@ -110,7 +144,10 @@ private:
 
     int fd_ = -1;
     bool bound_ = false;
+    std::mutex mutex_;
     QStringList datagrams_;
+    std::atomic<bool> stop_{false};
+    std::thread reader_;
 };
 
 } // namespace perciva::testing
