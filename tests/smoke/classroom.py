@@ -30,6 +30,7 @@ its perciva through the keyboard, the pointer and the accessible tree
 import json
 import os
 import pwd
+import re
 import select
 import shutil
 import signal
@@ -355,7 +356,6 @@ def case_busy(program, a, b, folder, where, line):
 # What the pupil's desktop itself keeps in /tmp while it runs (the X server,
 # xvfb-run, the session bus, this script's own temporary folder): perciva
 # writes none of these.
-import re  # noqa: E402
 DESKTOP_FILES = re.compile(r"\.X\d+-lock|\.X11-unix(/X\d+)?|server-\d+\.xkm|xvfb-run\.\w+(/Xauthority)?"
                            r"|dbus-\w+|pupil-tmp-\w+")
 
