@@ -19,9 +19,11 @@ CASE is one of
            connects and a jog's bytes arrive;
   busy     pupil A connects; pupil B's READY on A's device shows the error
            box naming A's perciva and user; A's line keeps working.
-  writes   pupil A connects, jogs, LOADs a file (the error box, Continue)
-           and presses EXIT: nothing was written in A's home folder, in A's
-           temporary folder or anywhere in /tmp by A's account.
+  writes   with the school's settings naming the line and the class folder,
+           pupil A presses READY and Cancel, jogs (the bytes arrive), LOADs
+           a file (the error box, Continue) and presses EXIT: nothing was
+           written in A's home folder, in A's temporary folder or anywhere
+           in /tmp by A's account.
 
 Each pupil is this script again ("pupil" mode), run as that user, driving
 its perciva through the keyboard, the pointer and the accessible tree
@@ -107,6 +109,16 @@ def pupil(program, folder):
                 s.press_in(session.ERROR, "Abort")
                 code = s.proc.wait(timeout=WAIT)
                 reply({"code": code, "tmp": sorted(os.listdir(temporary))})
+            elif command == "ready":
+                # READY, then Cancel (Escape) in the port settings: the
+                # device the dialog was filled in with opens.
+                s.tab("CONTROL")
+                s.focus_until("READY")
+                s.key("space")
+                s.wait_dialog("Serial port settings")
+                s.key("Escape")
+                session.wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+                reply({})
             elif command == "load":
                 # LOAD of a file that is no job: the error box, Continue.
                 s.tab("SLICER")
@@ -197,7 +209,7 @@ def two_accounts():
 class Desk:
     """A pupil's session, run as that pupil."""
 
-    def __init__(self, program, account, folder, where, wrap=()):
+    def __init__(self, program, account, folder, where, wrap=(), env=()):
         self.account = account
         self.home = home = tempfile.mkdtemp(prefix="pupil-home-", dir=where)
         runtime = tempfile.mkdtemp(prefix="pupil-run-", dir=where)
@@ -205,7 +217,7 @@ class Desk:
             os.chown(own, account.uid, account.gid)
             os.chmod(own, 0o700)
         env = ["HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "PATH=/usr/bin:/bin", "LANG=C.UTF-8",
-               "USER=" + account.name, "LOGNAME=" + account.name]
+               "USER=" + account.name, "LOGNAME=" + account.name, *env]
         command = [*wrap, "setpriv", f"--reuid={account.uid}", f"--regid={account.gid}", "--clear-groups",
                    "env", "-i", *env,
                    "xvfb-run", "-a", "-s", "-screen 0 1600x1000x24",
@@ -376,10 +388,21 @@ def case_writes(program, a, b, folder, where, line):
         shutil.rmtree(private, ignore_errors=True)
         print("SKIP: a /tmp of the pupil's own needs mount namespaces (unshare --mount)")
         sys.exit(77)
+    # The school's settings, where Qt's system scope reads them: the line is
+    # the device the port dialog offers, the class folder the dialogs' first.
+    school = os.path.join(where, "xdg")
+    os.makedirs(os.path.join(school, "perciva"))
+    with open(os.path.join(school, "perciva", "perciva.conf"), "w") as f:
+        f.write(f"[school]\ndevice={line.path}\nfolder={folder}\n")
+    for path in (school, os.path.join(school, "perciva")):
+        os.chmod(path, 0o755)
+    os.chmod(os.path.join(school, "perciva", "perciva.conf"), 0o644)
     try:
-        desk = Desk(program, a, folder, where, wrap)
+        desk = Desk(program, a, folder, where, wrap, ["XDG_CONFIG_DIRS=" + school])
         try:
-            connect_and_jog(desk, line)
+            desk.do("ready")
+            desk.do("jog")
+            line.expect(f"{a.name}'s jog on the school's device", JOG)
             desk.do("load")
             ended = desk.do("exit")
         finally:
@@ -403,8 +426,8 @@ def case_writes(program, a, b, folder, where, line):
             raise Failed("; ".join(problems))
     finally:
         shutil.rmtree(private, ignore_errors=True)
-    print(f"writes: {a.name}'s perciva connected, jogged, loaded and ended by EXIT, writing nothing "
-          f"in its home folder or /tmp")
+    print(f"writes: {a.name}'s perciva connected to the school's device, jogged, loaded and ended by "
+          f"EXIT, writing nothing in its home folder or /tmp")
 
 
 def main():
