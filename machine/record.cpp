@@ -29,8 +29,8 @@ public:
             }
             waiting_.push_back({priority, std::move(line)});
             if (!started_) {
-                started_ = true;
                 std::thread([this] { run(); }).detach();
+                started_ = true;
             }
         }
         changed_.notify_all();
@@ -104,14 +104,19 @@ std::string recordAccount()
     return account;
 }
 
-void record(const std::string &what, RecordLevel level)
+void record(const std::string &what, RecordLevel level) noexcept
 {
-    // One line each: a message's line breaks become blanks.
-    std::string line = recordAccount() + ": " + what;
-    for (char &c : line)
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    recorder().add(std::move(line), level == RecordLevel::Warning ? LOG_WARNING : LOG_INFO);
+    // The action goes on whatever happens here (no memory, no thread to be
+    // had): the line is lost, nothing else.
+    try {
+        // One line each: a message's line breaks become blanks.
+        std::string line = recordAccount() + ": " + what;
+        for (char &c : line)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        recorder().add(std::move(line), level == RecordLevel::Warning ? LOG_WARNING : LOG_INFO);
+    } catch (...) {
+    }
 }
 
 bool recordFlushed(std::chrono::milliseconds bound)

@@ -32,7 +32,7 @@ enum class RecordLevel { Info, Warning };
 std::string recordAccount();
 
 // Adds a line: the account, then `what`.
-void record(const std::string &what, RecordLevel level = RecordLevel::Info);
+void record(const std::string &what, RecordLevel level = RecordLevel::Info) noexcept;
 
 // Waits until the lines recorded so far have been handed to the system
 // log, or `bound` has passed; true when they were. At the program's end.
