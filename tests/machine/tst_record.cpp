@@ -133,6 +133,7 @@ private slots:
     void connectAndDisconnect();
     void connectThatFails();
     void lostConnection();
+    void exitWhileConnected();
     void executes_data();
     void executes();
     void executeStoppedByAHeldLine();
@@ -178,6 +179,16 @@ void RecordTest::lostConnection()
     QTRY_COMPARE(p.dialogs.errors.size(), 1);
     const QString why = QString(p.dialogs.errors[0]).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QCOMPARE(recorded(log).mid(before), QStringList{line(kWarning, "connection lost on " + p.pty.path + ": " + why)});
+}
+
+// EXIT closes the port: a disconnect too.
+void RecordTest::exitWhileConnected()
+{
+    LogSocket log;
+    Connected p;
+    const int before = recorded(log).size();
+    QVERIFY(exitEndsTheEventLoop(p, 5000));
+    QCOMPARE(recorded(log).mid(before), QStringList{line(kInfo, "disconnect " + p.pty.path + " at EXIT")});
 }
 
 void RecordTest::executes_data()
