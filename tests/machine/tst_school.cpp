@@ -211,6 +211,9 @@ void SchoolTest::badValueIsNamedAndTheDefaultUsed_data()
     QTest::newRow("unknown key")
         << QByteArray("[school]\ndevise=/dev/ttyS0\n")
         << "School settings: [school] has no key \"devise\" (device, folder, language), ignored";
+    QTest::newRow("no INI file")
+        << QByteArray("[school\ndevice /dev/ttyS0\n")
+        << QStringLiteral("School settings: %1 could not be read, the defaults used").arg(schoolFile());
     QTest::newRow("all at once")
         << QByteArray("[school]\ndevice=COM3\nfolder=class\nlanguage=it\n")
         << "School settings: device \"COM3\" is neither a full path nor \"virtual\", /dev/ttyUSB0 used; "
