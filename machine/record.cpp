@@ -136,6 +136,8 @@ std::string executeRecord(const std::string &path, std::size_t sent, std::size_t
         return line + "stopped after " + counts + (why.empty() ? std::string() : ": " + why);
     case ExecuteEnd::NotConnected:
         return line + "not connected, " + counts + " sent";
+    case ExecuteEnd::WindowsPlate:
+        return line + "refused, a plate of the Windows edition, " + counts + " sent";
     case ExecuteEnd::Cancelled:
         break;
     }

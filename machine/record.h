@@ -39,11 +39,12 @@ void record(const std::string &what, RecordLevel level = RecordLevel::Info) noex
 bool recordFlushed(std::chrono::milliseconds bound);
 
 // How EXECUTE ended, as the record says it.
-enum class ExecuteEnd { Whole, Stopped, NotConnected, Cancelled };
+enum class ExecuteEnd { Whole, Stopped, NotConnected, Cancelled, WindowsPlate };
 
 // "EXECUTE /home/anna/job.tavex: 42 of 42 lines sent whole", "... stopped
 // after 17 of 42 lines: <why>", "...: not connected, 0 of 42 lines sent",
-// "...: cancelled at the question, 0 of 12 lines sent".
+// "...: cancelled at the question, 0 of 12 lines sent", "...: refused, a
+// plate of the Windows edition, 0 of 13 lines sent".
 std::string executeRecord(const std::string &path, std::size_t sent, std::size_t total, ExecuteEnd end,
                           const std::string &why = std::string());
 

@@ -10,6 +10,7 @@
 #include "record.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -137,6 +138,7 @@ private slots:
     void executes_data();
     void executes();
     void executeStoppedByAHeldLine();
+    void executeRefusesAWindowsPlate();
     void start_data();
     void start();
     void clear();
@@ -222,6 +224,26 @@ void RecordTest::executes()
     testing::execute(p, QStringLiteral("pupil's job.tavex"), sendAnyway);
     QVERIFY(QDir::setCurrent(working));
     QCOMPARE(recorded(log).mid(before), QStringList{line(kInfo, "EXECUTE " + expected.arg(path))});
+}
+
+// A pupil's test.txt from the Windows edition never goes out: the record
+// says it was refused.
+void RecordTest::executeRefusesAWindowsPlate()
+{
+    QTemporaryDir dir;
+    const QString plate = dir.filePath(QStringLiteral("test.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(PERCIVA_PUPIL_PLATE), plate));
+    const int lines = readBytes(plate).count('\n');
+    LogSocket log;
+    Connected p;
+    const int before = recorded(log).size();
+    execute(p, plate);
+    QCOMPARE(p.pty.received(), QByteArray());
+    QCOMPARE(recorded(log).mid(before),
+             QStringList{line(kInfo, QStringLiteral("EXECUTE %1: refused, a plate of the Windows edition, 0 of "
+                                                    "%2 lines sent")
+                                         .arg(plate)
+                                         .arg(lines))});
 }
 
 // The machine takes the job's beginning and then holds the line: the record
