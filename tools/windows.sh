@@ -13,7 +13,9 @@
 # 3. builds the reduced edition for Windows (Release, a GUI program) in
 #    build/windows and lays out perciva-reduced-VERSION-windows-x64.zip here;
 # 4. unless --no-test: unzips it into an empty folder of a fresh wine prefix
-#    and runs the reduced lesson on it (tests/windows/winelesson.py).
+#    and runs the reduced lesson on it (tests/windows/winelesson.py), then
+#    measures its start beside a caption window (bench/wine_start.py;
+#    reported only).
 # Exit status: 0 done, 1 failed, 77 the wine test was skipped because wine
 # cannot run on this machine (the zip is made all the same; the reason is
 # printed).
@@ -183,4 +185,7 @@ status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" \
   /usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures" || status=$?
 echo "== the wine test took $(took "$start")"
+echo "== the Windows program's start under wine, beside a caption window (reported, not enforced)"
+cmake --build build/windows --target bare_window >/dev/null &&
+  /usr/bin/python3 bench/wine_start.py "$root/$zip" "$root/build/windows/bare_window.exe" || true
 exit $status
