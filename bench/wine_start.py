@@ -11,8 +11,10 @@ running, in an X server of its own (Xvfb, its display chosen by the server:
 -displayfd), one after the other, N rounds (5 by default), perciva first in
 odd rounds and the caption window first in even ones, after one round that
 only warms the caches. A start lasts from the exec of wine until the
-program's top-level window is mapped, painted, and then quiet for 300 ms;
-each program's median is printed, and their ratio:
+program's top-level window is mapped and painted (the last paint before
+300 ms without one), less the time its main thread stood ready while other
+programs held the CPU (its schedstat); each program's median is printed, and
+their ratio:
 
     wine_start_vs_bare_qt: 1.05 (goal at most 1.10) [...]
 
@@ -100,9 +102,25 @@ class Wine:
         self.log.close()
 
 
+def waits(pid):
+    """Seconds the main thread of process `pid` stood ready to run while
+    other programs held the CPU."""
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as schedstat:
+        return int(schedstat.read().split()[1]) / 1e9
+
+
+def cpu_seconds(pid):
+    """The CPU time of all the threads of process `pid`."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def watch(d, damage, wine, program, cwd):
-    """Seconds from the exec of wine until `program`'s window was mapped,
-    painted and then quiet."""
+    """(seconds from the exec of wine until `program`'s window was mapped,
+    painted and then quiet, the part of them its main thread waited for a
+    CPU that other programs held, the CPU time its threads used by then). wine runs the program in the process it
+    was started as."""
     from Xlib import X
     root = d.screen().root
     start = time.monotonic()
@@ -119,7 +137,7 @@ def watch(d, damage, wine, program, cwd):
                 ready, _, _ = select.select([d.fileno()], [], [], quiet)
                 if not ready:
                     if mapped and last_paint:
-                        return last_paint - start
+                        return last_paint - start, waits(proc.pid), cpu_seconds(proc.pid)
                     continue
             event = d.next_event()
             now = time.monotonic()
@@ -175,9 +193,9 @@ def measure(zip_path, bare_exe, rounds):
             for i in range(rounds + 1):  # the first round warms the caches
                 order = list(programs) if i % 2 else list(reversed(list(programs)))
                 for key in order:
-                    taken = watch(d, damage, wine, programs[key], pupil)
+                    shown, waited, cpu = watch(d, damage, wine, programs[key], pupil)
                     if i > 0:
-                        times[key].append(taken)
+                        times[key].append((shown - waited, shown, cpu))
             return times
         finally:
             if wine:
@@ -201,17 +219,27 @@ def main():
             return SKIP
     try:
         times = measure(zip_path, bare_exe, rounds)
+    except ImportError as e:
+        print(f"wine_start_vs_bare_qt: not measured (goal at most 1.10) [python3-xlib: {e}]")
+        return 1
     except (Failed, OSError, subprocess.SubprocessError) as e:
         print(f"wine_start_vs_bare_qt: not measured (goal at most 1.10) [{e}]")
         return 1
-    p, b = statistics.median(times["perciva"]), statistics.median(times["bare"])
+    # Each start less its main thread's waits for a CPU that other programs
+    # held: on a shared machine those are not the program's.
+    p = statistics.median(t[0] for t in times["perciva"])
+    b = statistics.median(t[0] for t in times["bare"])
 
-    def ms(values):
-        return ", ".join(f"{v * 1000:.0f}" for v in values)
+    def ms(taken):
+        return ", ".join(f"{t[0] * 1000:.0f}" for t in taken)
     print(f"wine_start_vs_bare_qt: {p / b:.2f} (goal at most 1.10) [medians of {rounds} starts "
-          f"each, alternating, one wineserver kept running: perciva.exe {p * 1000:.0f} ms "
-          f"({ms(times['perciva'])}), the caption window with the same DLLs "
-          f"{b * 1000:.0f} ms ({ms(times['bare'])})]", flush=True)
+          f"each, alternating, one wineserver kept running, less the main thread's waits for a "
+          f"CPU held by other programs: perciva.exe {p * 1000:.0f} ms ({ms(times['perciva'])}), "
+          f"the caption window with the same DLLs {b * 1000:.0f} ms ({ms(times['bare'])}); on "
+          f"the clock {statistics.median(t[1] for t in times['perciva']) * 1000:.0f} ms and "
+          f"{statistics.median(t[1] for t in times['bare']) * 1000:.0f} ms; the program's CPU "
+          f"time by then {statistics.median(t[2] for t in times['perciva']) * 1000:.0f} ms and "
+          f"{statistics.median(t[2] for t in times['bare']) * 1000:.0f} ms]", flush=True)
     return 0
 
 
