@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -80,6 +81,8 @@ public:
 
     // LOG tab.
     QPlainTextEdit *Memo2;
+    // "Save log as…" in the log's context menu.
+    QAction *saveLogAction;
 
     // CONTROL tab.
     TGroupBox *GroupBox4;
@@ -102,6 +105,9 @@ public:
     // Components without a window.
     TLazSerial *LazCom;
     TOpenDialog OpenDialog1;
+
+    // Also the device the port-settings dialog is filled in with.
+    void useSchoolSettings(const SchoolSettings &school) override;
 
     SlotControls slotHole1() const;
     SlotControls slotHole2() const;
@@ -151,8 +157,9 @@ public:
     // Job files (jobfile/).
     void savefile(QObject *sender);
     void readfile(QObject *sender);
-    // LOAD's steps, from the file read whole.
-    void applyJob(jobfile::FullJobReader &reader, QObject *sender, const QString &chosen);
+    // LOAD's steps, from the file read whole; whether they ended at the end
+    // marker.
+    bool applyJob(jobfile::FullJobReader &reader, QObject *sender, const QString &chosen);
 
     // Machine link (machine/).
     void close(QObject *sender);
@@ -170,10 +177,14 @@ public:
     void ToggleBox1Click(QObject *sender);
     // EXECUTE's question before it sends a file that is not a job.
     bool sendAnyway(const QString &chosen, const jobfile::JobCheck &check);
+    // EXECUTE of a plate from the Windows edition: not sent, and why.
+    void refuseWindowsPlate(const QString &chosen);
     void ToggleBox1Change(QObject *sender);
     void RadioButton6Change(QObject *sender);
     void Button9Click(QObject *sender);
     void stopwaitingClick(QObject *sender);
+    // The log's text to a file the user chooses, as plain UTF-8.
+    void saveLogAs(QObject *sender);
 
 private:
     // The log (Memo2) grows at its end only, without moving what the user

@@ -2,6 +2,7 @@
 // slots, SAVE and LOAD of "./test.txt" in the working directory.
 
 #include "fixture.h"
+#include "pupilplate.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,7 @@ private slots:
     void layout_data();
     void layout();
     void nothingOfTheFullEdition();
+    void everyEditHasTheNameMessagesGiveIt();
     void delKeepsTexts();
     void anyTextInTheOrigin();
     void groupBoxesShowTheirControlsWhole();
@@ -66,6 +68,7 @@ private slots:
     void loadOfAMissingFile();
     void saveRefusesABadNumber();
     void failedSaveKeepsWhatWasThere();
+    void pupilPlateOfTheClassroom();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -144,6 +147,16 @@ void ReducedTest::nothingOfTheFullEdition()
         QTest::keyClicks(e, QStringLiteral("a-1"));
         QCOMPARE(e->text(), QStringLiteral("0a-1"));
     }
+}
+
+// The table that names the controls for a screen reader gives the names the
+// messages use too, every edit of this frame included.
+void ReducedTest::everyEditHasTheNameMessagesGiveIt()
+{
+    Program p;
+    QCOMPARE(p.f.names().unnamedEdits(&p.f), QStringList());
+    QCOMPARE(p.f.fieldName(p.f.xtroufin1), QStringLiteral("Hole 2, X2 (mm)"));
+    QCOMPARE(p.f.fieldName(p.f.Edit2), QStringLiteral("Work area height (mm)"));
 }
 
 void ReducedTest::delKeepsTexts()
@@ -325,6 +338,29 @@ void ReducedTest::failedSaveKeepsWhatWasThere()
 
 // Every control the layout puts in a group box shows whole, except the logo,
 // which the layout puts 8 pixels above the SLICER box's client area.
+// The plate a pupil lays out for the workshop: both holes, OK, SAVE. The
+// full edition's tests take this very test.txt in (pupilplate.h).
+void ReducedTest::pupilPlateOfTheClassroom()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    typeInto(f.xorigin, kPupilPlate[0]);
+    typeInto(f.yorigin, kPupilPlate[1]);
+    typeInto(f.zedit, kPupilPlate[2]);
+    const SlotControls holeSlots[] = {f.slotHole1(), f.slotHole2()};
+    for (int slot = 0; slot < 2; ++slot) {
+        QTest::mouseClick(f.new_, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            typeInto(holeSlots[slot].edits()[i], kPupilHoles[slot][i]);
+    }
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(f.trou1->geometry(), kPupilMarkers[0]);
+    QCOMPARE(f.trou2->geometry(), kPupilMarkers[1]);
+    QTest::mouseClick(f.save, Qt::LeftButton);
+    QCOMPARE(readAll(QStringLiteral("test.txt")), readAll(QStringLiteral(PERCIVA_PUPIL_PLATE)));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
 void ReducedTest::groupBoxesShowTheirControlsWhole()
 {
     Program p;
