@@ -1,7 +1,6 @@
 #include "ahead.h"
 
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QRegion>
 #include <QTabWidget>
@@ -26,16 +25,13 @@ constexpr int kDrawnAtOnce = 8;
 constexpr QSize kCornerDrawn(128, 64);
 
 // What the steps leave behind that no first show needs goes back to the
-// system. The style keeps a picture of every control it drew (a button's
-// face, a frame) in Qt's picture cache, 0.3 MiB for the hidden tabs and the
-// dialogs drawn ahead: each is made again in well under a millisecond when
-// that control first shows, it is the fonts and the code touched that made
-// a first show slow. The pictures drawn off the screen and the dialogs made
-// and dropped leave their memory free in the heap, where the C library
-// keeps it resident (some MiB, never used again).
+// system: the pictures drawn off the screen and the dialogs made and
+// dropped leave their memory free in the heap, where the C library keeps it
+// resident (about 1 MiB, never used again). (The style's pictures of the
+// controls drawn, in Qt's picture cache, stay: the first show of those
+// controls draws them.)
 void giveBack()
 {
-    QPixmapCache::clear();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
