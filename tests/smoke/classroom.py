@@ -36,7 +36,6 @@ import pwd
 import select
 import shutil
 import signal
-import stat
 import subprocess
 import sys
 import tempfile
@@ -188,22 +187,11 @@ def two_accounts():
     return a, b
 
 
-def open_to_all(path):
-    """Whether every user may enter `path` and every folder above it."""
-    path = os.path.abspath(path)
-    while True:
-        if not os.stat(path).st_mode & stat.S_IXOTH:
-            return False
-        if path == "/":
-            return True
-        path = os.path.dirname(path)
-
-
 def class_room():
-    """A new folder of the test's own that every pupil may enter: in the
-    temporary folder where others may reach it, else in /tmp."""
-    parent = tempfile.gettempdir()
-    where = tempfile.mkdtemp(prefix="classroom-", dir=parent if open_to_all(parent) else "/tmp")
+    """A new folder of the test's own that every pupil may enter, in /tmp:
+    the temporary folder every account may reach (the one named by this
+    script's $TMPDIR may be one no pupil can enter)."""
+    where = tempfile.mkdtemp(prefix="classroom-", dir="/tmp")
     os.chmod(where, 0o755)
     return where
 
