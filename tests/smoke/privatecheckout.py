@@ -62,7 +62,10 @@ def copy_checkout(source, copy):
 def ran_and_passed(junit):
     """The names of the tests in ctest's JUnit report, and those that did not
     pass (failed, skipped or left out)."""
-    cases = ElementTree.parse(junit).getroot().findall("testcase")
+    try:
+        cases = ElementTree.parse(junit).getroot().findall("testcase")
+    except (OSError, ElementTree.ParseError) as error:
+        raise Failed(f"ctest left no report of the classroom tests: {error}")
     return [c.get("name") for c in cases], [f"{c.get('name')} ({c.get('status')})" for c in cases
                                              if c.get("status") != "run" or c.find("failure") is not None]
 
