@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "controls.h"
+#include "jobrecords.h"
 #include "trackbar.h"
 #include "unit2.h"
 
@@ -23,53 +24,60 @@ namespace {
 // caption (READY becomes DISCONNECT); those without words are named here.
 void nameControls(TFrame2 &f)
 {
-    namePlateEditor(&f);
-    applyTexts(&f, {
-        {"PageControl1", "Tabs", "INIT, SLICER, LOG and CONTROL; Ctrl+Tab shows the next"},
+    namePlateEditor(f.names(), f);
+    // A message names the circle's edits as the messages about a job file
+    // do ("Circle, X2 (mm)").
+    auto field = [](const char *column) {
+        return QString::fromStdString(jobfile::slotFieldName(jobfile::kCircleName, column));
+    };
+    f.names().name({
+        {f.PageControl1, "Tabs", "INIT, SLICER, LOG and CONTROL; Ctrl+Tab shows the next"},
 
         // SLICER tab, top strip.
-        {"SpeedButton1", kCaption, "Set every value back to 0 and the work area to the whole plate"},
-        {"SpeedButton2", kCaption, "Save the job to a file"},
-        {"SpeedButton3", kCaption, "Load a job from a file"},
-        {"SpeedButton4", kCaption, "End the program without saving"},
-        {"ToggleBox1", kCaption, "Send every line of a saved job file to the machine"},
+        {f.SpeedButton1, kCaption, "Set every value back to 0 and the work area to the whole plate"},
+        {f.SpeedButton2, kCaption, "Save the job to a file"},
+        {f.SpeedButton3, kCaption, "Load a job from a file"},
+        {f.SpeedButton4, kCaption, "End the program without saving"},
+        {f.ToggleBox1, kCaption, "Send every line of a saved job file to the machine"},
 
         // TROU: the circle row and the buttons of this edition.
-        {"xtrou2", "Circle X (mm)", "Left edge of the circle's box from the work area's left edge"},
-        {"ytrou2", "Circle Y (mm)", "Top edge of the circle's box from the work area's top edge"},
-        {"xtroufin2", "Circle width X2 (mm)"},
-        {"ytroufin2", "Circle height Y2 (mm)"},
-        {"ztrou2", "Circle depth Z (mm)"},
-        {"Button1", kCaption, "Pick a hole's two corners on the plate with the mouse, then type its depth"},
-        {"circle", kCaption, "Open the circle row and pick its box on the plate with the mouse"},
-        {"delcircle", kCaption, "Close the circle row"},
-        {"Memo1", "Loaded job file", "The lines of the last job file loaded"},
+        {f.xtrou2, "Circle X (mm)", "Left edge of the circle's box from the work area's left edge",
+         field("X")},
+        {f.ytrou2, "Circle Y (mm)", "Top edge of the circle's box from the work area's top edge",
+         field("Y")},
+        {f.xtroufin2, "Circle width X2 (mm)", "", field("X2")},
+        {f.ytroufin2, "Circle height Y2 (mm)", "", field("Y2")},
+        {f.ztrou2, "Circle depth Z (mm)", "", field("Z")},
+        {f.Button1, kCaption, "Pick a hole's two corners on the plate with the mouse, then type its depth"},
+        {f.circle, kCaption, "Open the circle row and pick its box on the plate with the mouse"},
+        {f.delcircle, kCaption, "Close the circle row"},
+        {f.Memo1, "Loaded job file", "The lines of the last job file loaded"},
 
         // SLICER: the plate view.
-        {"Image1", "Open the user guide", "The logo: opens the user guide that comes with the program"},
-        {"Shape3", "Circle"},
+        {f.Image1, "Open the user guide", "The logo: opens the user guide that comes with the program"},
+        {f.Shape3, "Circle"},
 
         // LOG tab.
-        {"Memo2", "LOG", "What the machine sends"},
+        {f.Memo2, "LOG", "What the machine sends"},
 
         // CONTROL tab.
-        {"Panel1", "Jog pad"},
-        {"Button6", "Jog Y -5 mm", "Move up 5 mm"},
-        {"Button7", "Jog Y +5 mm", "Move down 5 mm"},
-        {"Button5", "Jog X -5 mm", "Move left 5 mm"},
-        {"Button4", "Jog X +5 mm", "Move right 5 mm"},
-        {"Button2", "Jog Z +5 mm", "Move the tool up 5 mm"},
-        {"Button3", "Jog Z -5 mm", "Move the tool down 5 mm"},
-        {"ToggleBox2", kCaption, "Pressed down sends on, released sends off"},
-        {"CLEAR", kCaption, "Wipe the jog trace and set the position back to 0, 0, 40"},
-        {"Shape4", "Jog trace", "Every jog since the last wipe, 2 pixels per mm"},
-        {"positiononx", "Position X (mm)"},
-        {"positionony", "Position Y (mm)"},
-        {"positiononz", "Position Z (mm)"},
-        {"ONOFF", "On or off", "True after O/I was pressed down, False after it was released"},
-        {"Edit3", "Text for the TEXT test"},
-        {"Button9", kCaption, "Start the chosen test"},
-        {"Button8", kCaption, "Connect to the machine, or disconnect"},
+        {f.Panel1, "Jog pad"},
+        {f.Button6, "Jog Y -5 mm", "Move up 5 mm"},
+        {f.Button7, "Jog Y +5 mm", "Move down 5 mm"},
+        {f.Button5, "Jog X -5 mm", "Move left 5 mm"},
+        {f.Button4, "Jog X +5 mm", "Move right 5 mm"},
+        {f.Button2, "Jog Z +5 mm", "Move the tool up 5 mm"},
+        {f.Button3, "Jog Z -5 mm", "Move the tool down 5 mm"},
+        {f.ToggleBox2, kCaption, "Pressed down sends on, released sends off"},
+        {f.CLEAR, kCaption, "Wipe the jog trace and set the position back to 0, 0, 40"},
+        {f.Shape4, "Jog trace", "Every jog since the last wipe, 2 pixels per mm"},
+        {f.positiononx, "Position X (mm)"},
+        {f.positionony, "Position Y (mm)"},
+        {f.positiononz, "Position Z (mm)"},
+        {f.ONOFF, "On or off", "True after O/I was pressed down, False after it was released"},
+        {f.Edit3, "Text for the TEXT test"},
+        {f.Button9, kCaption, "Start the chosen test"},
+        {f.Button8, kCaption, "Connect to the machine, or disconnect"},
     });
 }
 
@@ -133,6 +141,7 @@ void makeAccessible(TFrame2 &f)
     f.Memo2->setTabChangesFocus(true);
     new CoveredPad(f);
     keepPlateViewDescribed(f, {f.Shape1, f.trou1, f.trou2, f.Shape3});
+    f.names().checkEveryEditNamed(&f);
 }
 
 } // namespace perciva::accessibility
