@@ -40,6 +40,8 @@ public:
 
     std::size_t oddLine = 0;
     std::string why;
+    JobFault fault = JobFault::None;
+    std::string oddText, wantedText;
 
 private:
     // Line n, when the file has it.
@@ -48,9 +50,11 @@ private:
         return n <= lines_.size() ? &lines_[n - 1] : nullptr;
     }
 
-    bool odd(std::size_t n, const std::string &wanted)
+    bool odd(std::size_t n, const std::string &wanted, JobFault kind = JobFault::Changed)
     {
         oddLine = n;
+        fault = kind;
+        oddText = quotedText(*line(n));
         why = "line " + std::to_string(n) + " reads " + quotedText(*line(n)) + " where a job has "
             + wanted;
         return true;
@@ -59,13 +63,15 @@ private:
     bool marker(std::size_t n, std::string_view text)
     {
         const std::string_view *l = line(n);
-        return l && *l != text && odd(n, quotedText(text));
+        if (l && *l != text)
+            wantedText = std::string(text);
+        return l && *l != text && odd(n, quotedText(text), JobFault::NotTheMark);
     }
 
     bool number(std::size_t n)
     {
         const std::string_view *l = line(n);
-        return l && !isPlainNumber(*l) && odd(n, "a whole number");
+        return l && !isPlainNumber(*l) && odd(n, "a whole number", JobFault::NotANumber);
     }
 
     // Line n holds the number of the text on line `copied`, as SAVE writes
@@ -128,13 +134,19 @@ JobCheck checkJob(std::string_view bytes)
     if (checker.findOddLine(circle)) {
         check.firstOddLine = checker.oddLine;
         check.why = checker.why;
+        check.fault = checker.fault;
+        check.oddText = checker.oddText;
+        check.wantedText = checker.wantedText;
         return check;
     }
     if (count == 0) {
+        check.fault = JobFault::Empty;
         check.why = "it has no lines";
         return check;
     }
     if (count != wanted) {
+        check.fault = count > wanted ? JobFault::TooLong : JobFault::TooShort;
+        check.wantedLines = wanted;
         check.firstOddLine = count > wanted ? wanted + 1 : 0;
         check.why = count > wanted
             ? "line " + std::to_string(wanted + 1) + " follows the end marker \"...\" of line "
