@@ -2,6 +2,7 @@
 
 #include "edition.h"
 #include "keptstyle.h"
+#include "schoolsettings.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -24,8 +25,14 @@ int main(int argc, char *argv[])
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 #endif
+    // The school's settings, read once: the system's file, which pupils
+    // cannot change.
+    const perciva::SchoolSettings school = perciva::SchoolSettings::fromSystem();
+    // The pupils' language: install the translators here, before any window
+    // is made, from school.language() ("en", "fr"; empty: follow the
+    // desktop's locale).
     perciva::EditionDialogs dialogs;
-    perciva::TForm1 Form1(dialogs);
+    perciva::TForm1 Form1(dialogs, school);
     dialogs.setParent(&Form1);
     // On a screen too small for the window, the window fits the screen and
     // the frame scrolls inside it.
