@@ -182,8 +182,7 @@ class Lesson(Session):
         """Puts the pointer on the window showing `words` (no window manager:
         the keyboard goes to the window under the pointer) and waits for it
         to take the keyboard."""
-        box = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
-        e = box.get_extents(Atspi.CoordType.SCREEN)
+        e = self.dialog_extents(words)
         k = self.a11y_scale()
         self.move_to(round((e.x + e.width // 2) * k), round((e.y + 8) * k))
         return super().wait_dialog(words)
@@ -221,7 +220,7 @@ class Lesson(Session):
         self.shoot(name, (0, 0, g.width, g.height))
 
     def shoot_dialog(self, name, words):
-        e = self.dialog(words).get_extents(Atspi.CoordType.SCREEN)
+        e = self.dialog_extents(words)
         k = self.a11y_scale()
         self.shoot(name, (round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k)))
 

@@ -45,7 +45,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 from Xlib import X, display  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
@@ -58,11 +58,47 @@ WAIT = 30  # seconds: a bound for things that must happen, never a measure
 Failed = xpupil.Failed
 
 
+# What the accessibility bus answers about an object that went while it was
+# asked about: Qt took it apart (a file dialog makes its list and fields anew
+# as it reads a folder; a dialog made for one use goes once its action ends)
+# and answers "No such object path"; or Qt said it was gone and libatspi,
+# having forgotten it, answers "The application no longer exists" although
+# the program runs on. The same control, looked for again from the
+# program's root, is found anew (or not at all, when it is really gone).
+GONE_WHILE_ASKED = ("No such object path", "The application no longer exists")
+
+
+def went_away(error):
+    return error.domain == "atspi_error" and any(words in (error.message or "")
+                                                 for words in GONE_WHILE_ASKED)
+
+
+def asked(read, seconds=WAIT):
+    """What read() gives, asked again while what it looks at goes as it is
+    read: read() must look from the program's root (Session.root), so that
+    each try finds the controls as they are now. Every other error, and a
+    control that keeps going for `seconds`, is raised."""
+    deadline = time.time() + seconds
+    while True:
+        try:
+            return read()
+        except GLib.Error as error:
+            if not went_away(error) or time.time() >= deadline:
+                raise
+        time.sleep(0.1)
+
+
 def within(probe, seconds):
-    """The first true value probe() gives within `seconds`, or None."""
+    """The first true value probe() gives within `seconds`, or None. A try
+    that met a control going as it was asked about counts as not yet."""
     deadline = time.time() + seconds
     while time.time() < deadline:
-        value = probe()
+        try:
+            value = probe()
+        except GLib.Error as error:
+            if not went_away(error):
+                raise
+            value = None
         if value:
             return value
         time.sleep(0.1)
@@ -78,7 +114,7 @@ def wait_for(what, probe, seconds=WAIT):
 
 def expect_reading(what, read, expected):
     """Waits until read() gives `expected`; fails saying what it gave last."""
-    last = []
+    last = [None]
 
     def probe():
         last[:] = [read()]
@@ -156,17 +192,35 @@ class Session:
         return g.width, g.height
 
     # The accessible tree.
-    def nodes(self):
+    def root(self):
+        """The program's accessible, with nothing remembered of it: every
+        look from here finds the controls as they are now. A program that
+        ended fails the session at once, with its exit status."""
+        if self.proc.poll() is not None:
+            raise Failed(f"the program ended with code {self.proc.returncode}")
         Atspi.Accessible.clear_cache(self.app)
-        return list(walk(self.app))
+        return self.app
+
+    def nodes(self):
+        return list(walk(self.root()))
+
+    def find(self, name, role=None):
+        """The control named `name` (with the role `role`) now, or None."""
+        for node in self.nodes():
+            if node.get_name() == name and (role is None or node.get_role_name() == role):
+                return node
+        return None
 
     def named(self, name, role=None):
+        return wait_for(f"a control named {name!r}", lambda: self.find(name, role))
+
+    def read_control(self, name, role, read):
+        """read(control) for the control named `name`, once it is there; the
+        control is looked for again where it goes while it is read."""
         def probe():
-            for node in self.nodes():
-                if node.get_name() == name and (role is None or node.get_role_name() == role):
-                    return node
-            return None
-        return wait_for(f"a control named {name!r}", probe)
+            node = self.find(name, role)
+            return (read(node),) if node is not None else None
+        return wait_for(f"a control named {name!r}", probe)[0]
 
     def has_tabs(self):
         return any(node.get_role_name() == "page tab list" for node in self.nodes())
@@ -174,9 +228,9 @@ class Session:
     def form1(self):
         """The main window in the accessible tree (the file dialogs, kept
         hidden between uses, are windows of the program too)."""
-        Atspi.Accessible.clear_cache(self.app)
-        for i in range(self.app.get_child_count()):
-            top = self.app.get_child_at_index(i)
+        app = self.root()
+        for i in range(app.get_child_count()):
+            top = app.get_child_at_index(i)
             if top is not None and top.get_name() == "Form1":
                 return top
         raise Failed("no window Form1 in the accessible tree")
@@ -191,10 +245,10 @@ class Session:
 
     def dialogs(self, words):
         """Every window other than Form1 that shows `words`."""
-        Atspi.Accessible.clear_cache(self.app)
+        app = self.root()
         found = []
-        for i in range(self.app.get_child_count()):
-            top = self.app.get_child_at_index(i)
+        for i in range(app.get_child_count()):
+            top = app.get_child_at_index(i)
             if top is None or top.get_name() == "Form1":
                 continue
             if not top.get_state_set().contains(Atspi.StateType.SHOWING):
@@ -209,8 +263,8 @@ class Session:
         """The control with the keyboard focus, looked for in the active
         window first: the current tab of a window's tab bar says it is
         focused even while a dialog has the keyboard."""
-        Atspi.Accessible.clear_cache(self.app)
-        tops = [self.app.get_child_at_index(i) for i in range(self.app.get_child_count())]
+        app = self.root()
+        tops = [app.get_child_at_index(i) for i in range(app.get_child_count())]
         tops = [top for top in tops if top is not None]
         tops.sort(key=lambda top: not top.get_state_set().contains(Atspi.StateType.ACTIVE))
         for top in tops:
@@ -241,7 +295,7 @@ class Session:
             node = self.focused()
             return (node.get_role_name(), node.get_name()) if node is not None else None
         for _ in range(60):
-            here = where()
+            here = asked(where)
             if here is not None and here[1] == name:
                 return
             if backwards:
@@ -254,10 +308,12 @@ class Session:
 
     def status(self):
         """What the status line says now."""
-        for node in self.nodes():
-            if node.get_role_name() == "status bar":
-                return node.get_name() or ""
-        raise Failed("no status line")
+        def read():
+            for node in self.nodes():
+                if node.get_role_name() == "status bar":
+                    return node.get_name() or ""
+            raise Failed("no status line")
+        return asked(read)
 
     def expect_status(self, text):
         expect_reading("the status line", self.status, text)
@@ -271,23 +327,40 @@ class Session:
     def wait_dialog(self, words):
         """Waits for the window showing `words` and for it to take the
         keyboard, as a person waits before typing into it."""
-        top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
-        wait_for(f"the window saying {words!r} taking the keyboard",
-                 lambda: top.get_state_set().contains(Atspi.StateType.ACTIVE))
+        wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
+
+        def active():
+            top = self.dialog(words)
+            return top if top is not None and top.get_state_set().contains(Atspi.StateType.ACTIVE) else None
+        top = wait_for(f"the window saying {words!r} taking the keyboard", active)
         time.sleep(0.3)
         return top
+
+    def dialog_extents(self, words):
+        """The place on the screen of the window showing `words`, once it is
+        up, in the accessible tree's pixels."""
+        def place():
+            top = self.dialog(words)
+            return top.get_extents(Atspi.CoordType.SCREEN) if top is not None else None
+        return wait_for(f"a window saying {words!r}", place)
+
+    def dialog_field(self, words):
+        """What the focused text field of the window showing `words` reads,
+        or None."""
+        top = self.dialog(words)
+        return next((node.get_text(0, node.get_character_count()) for node in walk(top)
+                     if node.get_role_name() == "text"
+                     and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None) if top else None
 
     def answer_dialog(self, words, text=None):
         """Waits for the dialog showing `words`, types `text` into it (where
         its focus is) and presses Return; waits for it to close. Where the
         field reads something else than was typed, types it again, as a
         person would, and says so."""
-        top = self.wait_dialog(words)
+        self.wait_dialog(words)
 
         def field():
-            return next((node.get_text(0, node.get_character_count()) for node in walk(top)
-                         if node.get_role_name() == "text"
-                         and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+            return asked(lambda: self.dialog_field(words))
 
         def reads_typed():
             # A file dialog that finds the typed file in its list may show
@@ -340,13 +413,11 @@ class Session:
         """Types `text` as soon as the dialog showing `words` is up, as a
         pupil who does not wait for it does; the field must read it, then
         Return (twice where the completion list takes the first) closes it."""
-        top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
+        wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
         self.type(text)
 
         def field():
-            return next((node.get_text(0, node.get_character_count()) for node in walk(top)
-                         if node.get_role_name() == "text"
-                         and node.get_state_set().contains(Atspi.StateType.FOCUSED)), None)
+            return self.dialog_field(words)
         expect_reading(f"the field of the dialog {words!r} typed into at once", field, text)
         for _ in range(2):
             self.key("Return")
@@ -355,8 +426,7 @@ class Session:
         raise Failed(f"the dialog {words!r} stays up")
 
     def text_of(self, name):
-        node = self.named(name)
-        return node.get_text(0, node.get_character_count())
+        return self.read_control(name, None, lambda node: node.get_text(0, node.get_character_count()))
 
     def show_slicer(self):
         """Shows the plate editor: the SLICER tab, where there are tabs."""
@@ -388,7 +458,7 @@ class Session:
 
     def extents(self, name, role=None):
         """A control's place on the screen, in the X server's pixels."""
-        e = self.named(name, role).get_extents(Atspi.CoordType.SCREEN)
+        e = self.read_control(name, role, lambda node: node.get_extents(Atspi.CoordType.SCREEN))
         k = self.a11y_scale()
         return round(e.x * k), round(e.y * k), round(e.width * k), round(e.height * k)
 
@@ -399,14 +469,17 @@ class Session:
 
     def press_in(self, words, name, role="push button"):
         """Presses a button of the dialog that shows `words`, once it is up."""
-        top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
-        for node in walk(top):
-            if node.get_name() == name and node.get_role_name() == role:
-                e = node.get_extents(Atspi.CoordType.SCREEN)
-                k = self.a11y_scale()
-                self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
-                return
-        raise Failed(f"no {role} {name!r} in the window showing {words!r}")
+        def place():
+            top = self.dialog(words)
+            if top is None:
+                return None
+            for node in walk(top):
+                if node.get_name() == name and node.get_role_name() == role:
+                    return node.get_extents(Atspi.CoordType.SCREEN)
+            raise Failed(f"no {role} {name!r} in the window showing {words!r}")
+        e = wait_for(f"a window saying {words!r}", place)
+        k = self.a11y_scale()
+        self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
 
     # A control that shows once its tab does.
     TAB_SHOWS = {"SLICER": "Work area", "LOG": "LOG", "CONTROL": "CLEAR"}
@@ -491,7 +564,7 @@ class Session:
     def a11y_scale(self):
         """X server pixels per pixel of the accessible tree's extents (which
         may be the layout's own pixels on a scaled screen)."""
-        top = self.named("Form1").get_extents(Atspi.CoordType.SCREEN)
+        top = self.read_control("Form1", None, lambda node: node.get_extents(Atspi.CoordType.SCREEN))
         width, _ = self.window_size()
         return width / top.width if top.width else 1.0
 
