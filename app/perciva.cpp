@@ -2,6 +2,7 @@
 
 #include "edition.h"
 #include "keptstyle.h"
+#include "translations.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -11,6 +12,10 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // French on a French desktop, the program's own English everywhere else.
+    // (A school's choice of language, once it has one, is the second
+    // argument: "fr", "en", or empty for the desktop's.)
+    perciva::installTranslations(application);
     perciva::keepStandardIcons();
     // perciva writes no settings anywhere, so that however it ends (EXIT,
     // Abort, a signal, a crash) nothing of it is left behind. Qt's file
