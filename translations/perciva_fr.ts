@@ -122,5 +122,116 @@
         <source>No web browser opened %1: it lies at %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chose a filename for the file :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: press OK to fit it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: press OK to fit them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing saved: no folder chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 (replaced the file that was there)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing loaded: no file chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 of %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1: not a whole job file, its text is in the loaded lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1: not a whole job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>perciva::jobfile</name>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, not a job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (its folder may not be written to, so the file was rewritten in place and may now be incomplete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE failed part way: &quot;%1&quot; may now be incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
