@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>perciva::QtDialogs</name>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>perciva::TFrame2</name>
     <message>
         <source>Note: This pick will works only for the circular hole</source>
@@ -168,6 +179,385 @@
     </message>
     <message>
         <source>Loaded %1: not a whole job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SLICER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTROL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichiers slicer TVX (*.tavex)|*.tavex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXECUTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TROU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PICK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRAW A CIRCLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DELETE CIRCLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORIGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O/I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for task end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the waiting state without an answer from the machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TESTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL AREA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIMPLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CALLIBRAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CALLIBRAGE POINTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOAD stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>perciva::accessibility</name>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INIT, SLICER, LOG and CONTROL; Ctrl+Tab shows the next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set every value back to 0 and the work area to the whole plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the job to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a job from a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the program without saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send every line of a saved job file to the machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle X (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left edge of the circle&apos;s box from the work area&apos;s left edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle Y (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top edge of the circle&apos;s box from the work area&apos;s top edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle width X2 (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle height Y2 (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle depth Z (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a hole&apos;s two corners on the plate with the mouse, then type its depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the circle row and pick its box on the plate with the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the circle row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lines of the last job file loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the user guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logo: opens the user guide that comes with the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the machine sends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog Y -5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up 5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog Y +5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down 5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog X -5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move left 5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog X +5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move right 5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog Z +5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the tool up 5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog Z -5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the tool down 5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressed down sends on, released sends off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe the jog trace and set the position back to 0, 0, 40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every jog since the last wipe, 2 pixels per mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position X (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Y (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Z (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True after O/I was pressed down, False after it was released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text for the TEXT test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the chosen test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to the machine, or disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the job to the file test.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the job from the file test.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the program&apos;s web page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,11 +21,11 @@ void nameControls(TFrame2 &f)
     namePlateEditor(&f);
     applyTexts(&f, {
         // TROU: the buttons of this edition.
-        {"save", kCaption, "Save the job to the file test.txt"},
-        {"loadfile", kCaption, "Load the job from the file test.txt"},
+        {"save", kCaption, QT_TR_NOOP("Save the job to the file test.txt")},
+        {"loadfile", kCaption, QT_TR_NOOP("Load the job from the file test.txt")},
 
         // SLICER: the plate view.
-        {"Image1", "Logo", "Open the program's web page"},
+        {"Image1", QT_TR_NOOP("Logo"), QT_TR_NOOP("Open the program's web page")},
     });
 }
 
