@@ -46,7 +46,7 @@ void TFrame2::ToggleBox1Click(QObject *)
     const std::optional<QString> chosen =
         modal([&] { return dialogs().openFile(OpenDialog1.filter, OpenDialog1.fileName); });
     if (!chosen) {
-        announce(QStringLiteral("Nothing sent: no file chosen"));
+        announce(tr("Nothing sent: no file chosen"));
         return;
     }
     OpenDialog1.fileName = *chosen;
@@ -60,15 +60,15 @@ void TFrame2::ToggleBox1Click(QObject *)
     // written goes out only when the user says so.
     const jobfile::JobCheck check = jobfile::checkJob(lines);
     if (!check.isJob && !sendAnyway(*chosen, check)) {
-        announce(QStringLiteral("Nothing sent: %1 is not a job file").arg(*chosen));
+        announce(tr("Nothing sent: %1 is not a job file").arg(*chosen));
         return;
     }
-    const QString notAJob = check.isJob ? QString() : QStringLiteral(" (not a job file)");
+    const QString notAJob = check.isJob ? QString() : tr(" (not a job file)");
 
     // Without an open port nothing goes out, and the log says so.
     if (!LazCom->Active()) {
         addLogLine(QString::fromStdString(machine::unsentJobLogText(lines)));
-        announce(QStringLiteral("Nothing sent: not connected"));
+        announce(tr("Nothing sent: not connected"));
         return;
     }
 
@@ -98,7 +98,7 @@ void TFrame2::ToggleBox1Click(QObject *)
     const std::size_t total = machine::jobLineCount(lines);
     if (fault) {
         // The error box tells why; the status line what went out before.
-        SerialError error(*fault, QStringLiteral("Stopped: %1 of %2 lines of %3 sent%4")
+        SerialError error(*fault, tr("Stopped: %1 of %2 lines of %3 sent%4")
                                       .arg(sent)
                                       .arg(total)
                                       .arg(*chosen, notAJob)
@@ -106,20 +106,20 @@ void TFrame2::ToggleBox1Click(QObject *)
         error.statusIsWhole = true;
         throw error;
     }
-    announce(QStringLiteral("Sent %1 lines of %2%3").arg(total).arg(*chosen, notAJob));
+    announce(tr("Sent %1 lines of %2%3").arg(total).arg(*chosen, notAJob));
 }
 
 bool TFrame2::sendAnyway(const QString &chosen, const jobfile::JobCheck &check)
 {
     const QString text =
-        QStringLiteral("\"%1\" is not a job file saved by SAVE: it has %2 %3, and %4.\n\n"
-                       "The machine takes every line it is sent as a command. Send it all the same?")
+        tr("\"%1\" is not a job file saved by SAVE: it has %2 %3, and %4.\n\n"
+           "The machine takes every line it is sent as a command. Send it all the same?")
             .arg(chosen)
             .arg(check.lineCount)
-            .arg(check.lineCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+            .arg(check.lineCount == 1 ? tr("line") : tr("lines"))
             .arg(QString::fromStdString(check.why));
     return modal([&] {
-        return dialogs().question(text, QStringLiteral("Send it"), QStringLiteral("Cancel"));
+        return dialogs().question(text, tr("Send it"), tr("Cancel"));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "machinelink.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -55,7 +56,8 @@ QString breakLongLines(const QString &text, qsizetype lineLength)
 
 QString ReplyLog::droppedLinesNote(qint64 dropped)
 {
-    return QStringLiteral("[%1 older lines dropped: the log keeps the last %2 lines]")
+    return QCoreApplication::translate("perciva::TFrame2",
+                                       "[%1 older lines dropped: the log keeps the last %2 lines]")
         .arg(dropped)
         .arg(kLogMaxLines);
 }

@@ -9,6 +9,97 @@
     </message>
 </context>
 <context>
+    <name>VirtualMachine</name>
+    <message>
+        <source>Could not open device %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>perciva::PortSettingsDialog</name>
+    <message>
+        <source>Serial port settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial device of the machine: type its path, or choose a USB adapter (listed first), a built-in port, or the virtual machine, which starts the machine simulator in a window of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed of the line in bits per second; the machine uses 115200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da&amp;ta bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data bits in each character; the machine uses 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop bits after each character; the machine uses 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity bit of each character; the machine uses none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Flow control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the machine stops the line while it cannot take more; the machine uses hardware (RTS/CTS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>perciva::QtDialogs</name>
     <message>
         <source>Continue</source>
@@ -345,6 +436,92 @@
         <source>Nothing sent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing sent: no file chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing sent: %1 is not a job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not a job file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing sent: not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 lines of %3 sent%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent %1 lines of %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a job file saved by SAVE: it has %2 %3, and %4.
+
+The machine takes every line it is sent as a command. Send it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1 older lines dropped: the log keeps the last %2 lines]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the edge of the plate: nothing was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the edge of the plate and not connected: nothing was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the virtual machine…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual machine ready: %1, tool at X %2, Y %3, Z %4 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DISCONNECT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual machine not started: another device was chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected: the virtual machine was stopped before it started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; O/I was pressed while it started: press O/I twice to send what it shows</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>perciva::accessibility</name>
@@ -621,6 +798,29 @@
     </message>
     <message>
         <source>SAVE failed part way: &quot;%1&quot; may now be incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>perciva::machine::VirtualMachine</name>
+    <message>
+        <source>The machine simulator %1 did not name its serial line within %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine simulator %1 could not be started: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine simulator %1 ended (status %2) before it opened its serial line; what it said is on perciva&apos;s standard error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine simulator %1 was found neither beside perciva (in %2) nor on the PATH: it comes with perciva, install it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine simulator %1 named no serial line: it said &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
