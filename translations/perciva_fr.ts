@@ -824,4 +824,87 @@ The machine takes every line it is sent as a command. Send it all the same?</sou
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>perciva::sim::SimWindow</name>
+    <message>
+        <source>%1: at X %2, Y %3 from the work area&apos;s corner, %4 x %5 mm, depth %6 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine simulator - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial device: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate 270 x 150 mm, drawn whole at the window&apos;s size. X grows to the right, Y downward; the tool starts at the top-left corner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool at X %1 mm, Y %2 mm, Z %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test program: %1 (running)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test program: %1 (done)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test program: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not understood: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job: none yet. EXECUTE in perciva sends one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job: receiving, %1 lines so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job: cannot be read. Reading stopped at line %1, &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job: %1 lines, read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hole and no circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work area: from X %1, Y %2 to X %3, Y %4 (%5 x %6 mm), plate Z %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hole %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
