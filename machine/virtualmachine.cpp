@@ -61,7 +61,9 @@ QString findSimulator(const QString &programDir)
 
 std::string virtualMachineFailure(const QString &why)
 {
-    return VirtualMachine::tr("Could not open device %1\n%2").arg(kVirtualMachineDevice, why).toStdString();
+    return QCoreApplication::translate("perciva::machine::VirtualMachine", "Could not open device %1\n%2")
+        .arg(kVirtualMachineDevice, why)
+        .toStdString();
 }
 
 VirtualMachine::VirtualMachine(QObject *parent) : QObject(parent)

@@ -5,906 +5,906 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VirtualMachine</name>
-    <message>
-        <source>Could not open device %1
-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
 </context>
 <context>
     <name>perciva::PortSettingsDialog</name>
     <message>
         <source>Serial port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du port série</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appareil</translation>
     </message>
     <message>
         <source>The serial device of the machine: type its path, or choose a USB adapter (listed first), a built-in port, or the virtual machine, which starts the machine simulator in a window of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil série de la machine : tapez son chemin, ou choisissez un adaptateur USB (en tête de liste), un port de l&apos;ordinateur, ou la machine virtuelle, qui lance le simulateur de la machine dans sa propre fenêtre</translation>
     </message>
     <message>
         <source>&amp;Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse (bauds)</translation>
     </message>
     <message>
         <source>Speed of the line in bits per second; the machine uses 115200</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la ligne en bits par seconde ; la machine utilise 115200</translation>
     </message>
     <message>
         <source>Da&amp;ta bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de &amp;données</translation>
     </message>
     <message>
         <source>Data bits in each character; the machine uses 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits de données dans chaque caractère ; la machine en utilise 8</translation>
     </message>
     <message>
         <source>&amp;Stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d&apos;a&amp;rrêt</translation>
     </message>
     <message>
         <source>Stop bits after each character; the machine uses 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits d&apos;arrêt après chaque caractère ; la machine en utilise 1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impaire</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>&amp;Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parité</translation>
     </message>
     <message>
         <source>Parity bit of each character; the machine uses none</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit de parité de chaque caractère ; la machine n&apos;en utilise pas</translation>
     </message>
     <message>
         <source>Hardware (RTS/CTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel (RTS/CTS)</translation>
     </message>
     <message>
         <source>Software (XON/XOFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel (XON/XOFF)</translation>
     </message>
     <message>
         <source>&amp;Flow control</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contrôle de flux</translation>
     </message>
     <message>
         <source>How the machine stops the line while it cannot take more; the machine uses hardware (RTS/CTS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la machine arrête la ligne quand elle ne peut plus rien prendre ; la machine utilise le matériel (RTS/CTS)</translation>
     </message>
 </context>
 <context>
     <name>perciva::QtDialogs</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
 </context>
 <context>
     <name>perciva::TFrame2</name>
     <message>
         <source>Note: This pick will works only for the circular hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : ce pointage ne vaut que pour le trou rond</translation>
     </message>
     <message>
         <source>Hole 1 opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou 1 ouvert</translation>
     </message>
     <message>
         <source>Hole 2 opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou 2 ouvert</translation>
     </message>
     <message>
         <source>Nothing to fit: no hole is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à placer : aucun trou n&apos;est ouvert</translation>
     </message>
     <message>
         <source>1 hole fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>1 trou placé</translation>
     </message>
     <message>
         <source>2 holes fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>2 trous placés</translation>
     </message>
     <message>
         <source>The circle fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cercle est placé</translation>
     </message>
     <message>
         <source>1 hole and the circle fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>1 trou et le cercle placés</translation>
     </message>
     <message>
         <source>2 holes and the circle fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>2 trous et le cercle placés</translation>
     </message>
     <message>
         <source>Hole 2 closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou 2 fermé</translation>
     </message>
     <message>
         <source>Hole 1 closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou 1 fermé</translation>
     </message>
     <message>
         <source>New job: every value 0, the work area the whole plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau travail : toutes les valeurs à 0, la zone de travail sur toute la plaque</translation>
     </message>
     <message>
         <source>Pick point %1, %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Point visé %1, %2 mm</translation>
     </message>
     <message>
         <source>Now you can pick 2 points on the area</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez maintenant cliquer 2 points sur la zone</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Depth of the hole :</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur du trou :</translation>
     </message>
     <message>
         <source>Note: This pick will works only for the second hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : ce pointage ne vaut que pour le deuxième trou</translation>
     </message>
     <message>
         <source>Note: This pick will works only for the first hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : ce pointage ne vaut que pour le premier trou</translation>
     </message>
     <message>
         <source>X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X (mm)</translation>
     </message>
     <message>
         <source>Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y (mm)</translation>
     </message>
     <message>
         <source>Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Z (mm)</translation>
     </message>
     <message>
         <source>X2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X2 (mm)</translation>
     </message>
     <message>
         <source>Y2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y2 (mm)</translation>
     </message>
     <message>
         <source>No user guide was found beside the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun guide de l&apos;utilisateur n&apos;a été trouvé à côté du programme</translation>
     </message>
     <message>
         <source>the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>le guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>the program&apos;s web page</source>
-        <translation type="unfinished"></translation>
+        <translation>la page web du programme</translation>
     </message>
     <message>
         <source>Opening %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de %1 : %2</translation>
     </message>
     <message>
         <source>No web browser opened %1: it lies at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a ouvert %1 : il se trouve ici : %2</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Chose a filename for the file :</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un nom pour le fichier :</translation>
     </message>
     <message>
         <source>: press OK to fit it</source>
-        <translation type="unfinished"></translation>
+        <translation> : appuyez sur OK pour le placer</translation>
     </message>
     <message>
         <source>: press OK to fit them</source>
-        <translation type="unfinished"></translation>
+        <translation> : appuyez sur OK pour les placer</translation>
     </message>
     <message>
         <source>Nothing saved: no folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est enregistré : aucun dossier choisi</translation>
     </message>
     <message>
         <source>Saved %1 (replaced the file that was there)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1 (le fichier qui était là est remplacé)</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>Nothing loaded: no file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est ouvert : aucun fichier choisi</translation>
     </message>
     <message>
         <source>line %1 of %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 de %2 : </translation>
     </message>
     <message>
         <source>Loaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert : %1</translation>
     </message>
     <message>
         <source>Loaded %1: not a whole job file, its text is in the loaded lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert : %1 : ce n&apos;est pas un fichier de travail complet, son texte est dans les lignes ouvertes</translation>
     </message>
     <message>
         <source>Loaded %1: not a whole job file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert : %1 : ce n&apos;est pas un fichier de travail complet</translation>
     </message>
     <message>
         <source>Send it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoyer ?</translation>
     </message>
     <message>
         <source>Send it</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>INIT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBUT</translation>
     </message>
     <message>
         <source>SLICER</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉCOUPE</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>JOURNAL</translation>
     </message>
     <message>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMANDE</translation>
     </message>
     <message>
         <source>Fichiers slicer TVX (*.tavex)|*.tavex</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers slicer TVX (*.tavex)|*.tavex</translation>
     </message>
     <message>
         <source>NEW FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVEAU</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SAUVER</translation>
     </message>
     <message>
         <source>LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>OUVRIR</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>EXECUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>EXÉCUTER</translation>
     </message>
     <message>
         <source>TROU</source>
-        <translation type="unfinished"></translation>
+        <translation>TROU</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUTER</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPPR.</translation>
     </message>
     <message>
         <source>PICK</source>
-        <translation type="unfinished"></translation>
+        <translation>POINTER</translation>
     </message>
     <message>
         <source>DRAW A CIRCLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACER UN CERCLE</translation>
     </message>
     <message>
         <source>DELETE CIRCLE</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFACER LE CERCLE</translation>
     </message>
     <message>
         <source>ORIGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ORIGINE</translation>
     </message>
     <message>
         <source>center</source>
-        <translation type="unfinished"></translation>
+        <translation>centrer</translation>
     </message>
     <message>
         <source>Control interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de la machine</translation>
     </message>
     <message>
         <source>READY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÊT</translation>
     </message>
     <message>
         <source>O/I</source>
-        <translation type="unfinished"></translation>
+        <translation>O/I</translation>
     </message>
     <message>
         <source>CLEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>EFFACER</translation>
     </message>
     <message>
         <source>Waiting for task end</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de la fin du travail</translation>
     </message>
     <message>
         <source>Stop waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus attendre</translation>
     </message>
     <message>
         <source>Leave the waiting state without an answer from the machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus attendre, sans réponse de la machine</translation>
     </message>
     <message>
         <source>TESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTS</translation>
     </message>
     <message>
         <source>FILL</source>
-        <translation type="unfinished"></translation>
+        <translation>REMPLIR</translation>
     </message>
     <message>
         <source>ALL AREA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUTE LA ZONE</translation>
     </message>
     <message>
         <source>SIMPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>SIMPLE</translation>
     </message>
     <message>
         <source>CALLIBRAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>CALIBRAGE</translation>
     </message>
     <message>
         <source>CALLIBRAGE POINTE</source>
-        <translation type="unfinished"></translation>
+        <translation>CALIBRAGE POINTE</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE</translation>
     </message>
     <message>
         <source>Enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le texte</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉMARRER</translation>
     </message>
     <message>
         <source>Nothing saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est enregistré</translation>
     </message>
     <message>
         <source>LOAD stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>OUVRIR arrêté</translation>
     </message>
     <message>
         <source>Nothing sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est envoyé</translation>
     </message>
     <message>
         <source>Nothing sent: no file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est envoyé : aucun fichier choisi</translation>
     </message>
     <message>
         <source>Nothing sent: %1 is not a job file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est envoyé : %1 n&apos;est pas un fichier de travail</translation>
     </message>
     <message>
         <source> (not a job file)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ce n&apos;est pas un fichier de travail)</translation>
     </message>
     <message>
         <source>Nothing sent: not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;est envoyé : pas de connexion</translation>
     </message>
     <message>
         <source>Stopped: %1 of %2 lines of %3 sent%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté : %1 lignes sur %2 de %3 envoyées%4</translation>
     </message>
     <message>
         <source>Sent %1 lines of %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes de %2 envoyées%3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a job file saved by SAVE: it has %2 %3, and %4.
 
 The machine takes every line it is sent as a command. Send it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un fichier de travail enregistré par SAUVER : il a %2 %3, et %4.
+
+La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?</translation>
     </message>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>lines</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes</translation>
     </message>
     <message>
         <source>[%1 older lines dropped: the log keeps the last %2 lines]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 lignes anciennes retirées : le journal garde les %2 dernières lignes]</translation>
     </message>
     <message>
         <source>Not connected: nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion : rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>At the edge of the plate: nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Au bord de la plaque : rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>At the edge of the plate and not connected: nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Au bord de la plaque et pas de connexion : rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>Starting the virtual machine…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de la machine virtuelle…</translation>
     </message>
     <message>
         <source>Virtual machine ready: %1, tool at X %2, Y %3, Z %4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine virtuelle prête : %1, outil à X %2, Y %3, Z %4 mm</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>en marche</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;arrêt</translation>
     </message>
     <message>
         <source>DISCONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>COUPER</translation>
     </message>
     <message>
         <source>Virtual machine not started: another device was chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine virtuelle non démarrée : un autre appareil a été choisi</translation>
     </message>
     <message>
         <source>Not connected: the virtual machine was stopped before it started</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion : la machine virtuelle a été arrêtée avant de démarrer</translation>
     </message>
     <message>
         <source>; O/I was pressed while it started: press O/I twice to send what it shows</source>
-        <translation type="unfinished"></translation>
+        <translation> ; O/I a été pressé pendant le démarrage : pressez O/I deux fois pour envoyer ce qu&apos;il montre</translation>
     </message>
 </context>
 <context>
     <name>perciva::accessibility</name>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets</translation>
     </message>
     <message>
         <source>INIT, SLICER, LOG and CONTROL; Ctrl+Tab shows the next</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉBUT, DÉCOUPE, JOURNAL et COMMANDE ; Ctrl+Tab montre le suivant</translation>
     </message>
     <message>
         <source>Set every value back to 0 and the work area to the whole plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre toutes les valeurs à 0 et la zone de travail sur toute la plaque</translation>
     </message>
     <message>
         <source>Save the job to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail dans un fichier</translation>
     </message>
     <message>
         <source>Load a job from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un travail depuis un fichier</translation>
     </message>
     <message>
         <source>End the program without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme sans enregistrer</translation>
     </message>
     <message>
         <source>Send every line of a saved job file to the machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à la machine toutes les lignes d&apos;un fichier de travail enregistré</translation>
     </message>
     <message>
         <source>Circle X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle X (mm)</translation>
     </message>
     <message>
         <source>Left edge of the circle&apos;s box from the work area&apos;s left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord gauche du cadre du cercle, depuis le bord gauche de la zone de travail</translation>
     </message>
     <message>
         <source>Circle Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle Y (mm)</translation>
     </message>
     <message>
         <source>Top edge of the circle&apos;s box from the work area&apos;s top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord du haut du cadre du cercle, depuis le bord du haut de la zone de travail</translation>
     </message>
     <message>
         <source>Circle width X2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du cercle X2 (mm)</translation>
     </message>
     <message>
         <source>Circle height Y2 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du cercle Y2 (mm)</translation>
     </message>
     <message>
         <source>Circle depth Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur du cercle Z (mm)</translation>
     </message>
     <message>
         <source>Pick a hole&apos;s two corners on the plate with the mouse, then type its depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer les deux coins d&apos;un trou sur la plaque avec la souris, puis taper sa profondeur</translation>
     </message>
     <message>
         <source>Open the circle row and pick its box on the plate with the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la ligne du cercle et cliquer son cadre sur la plaque avec la souris</translation>
     </message>
     <message>
         <source>Close the circle row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la ligne du cercle</translation>
     </message>
     <message>
         <source>Loaded job file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de travail ouvert</translation>
     </message>
     <message>
         <source>The lines of the last job file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes du dernier fichier de travail ouvert</translation>
     </message>
     <message>
         <source>Open the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>The logo: opens the user guide that comes with the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logo : ouvre le guide de l&apos;utilisateur livré avec le programme</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>JOURNAL</translation>
     </message>
     <message>
         <source>What the machine sends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que la machine envoie</translation>
     </message>
     <message>
         <source>Jog pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé de déplacement</translation>
     </message>
     <message>
         <source>Jog Y -5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Y -5 mm</translation>
     </message>
     <message>
         <source>Move up 5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter de 5 mm</translation>
     </message>
     <message>
         <source>Jog Y +5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Y +5 mm</translation>
     </message>
     <message>
         <source>Move down 5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre de 5 mm</translation>
     </message>
     <message>
         <source>Jog X -5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer X -5 mm</translation>
     </message>
     <message>
         <source>Move left 5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à gauche de 5 mm</translation>
     </message>
     <message>
         <source>Jog X +5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer X +5 mm</translation>
     </message>
     <message>
         <source>Move right 5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à droite de 5 mm</translation>
     </message>
     <message>
         <source>Jog Z +5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Z +5 mm</translation>
     </message>
     <message>
         <source>Move the tool up 5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l&apos;outil de 5 mm</translation>
     </message>
     <message>
         <source>Jog Z -5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Z -5 mm</translation>
     </message>
     <message>
         <source>Move the tool down 5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l&apos;outil de 5 mm</translation>
     </message>
     <message>
         <source>Pressed down sends on, released sends off</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoncé, met en marche ; relâché, arrête</translation>
     </message>
     <message>
         <source>Wipe the jog trace and set the position back to 0, 0, 40</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le tracé et remettre la position à 0, 0, 40</translation>
     </message>
     <message>
         <source>Jog trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé des déplacements</translation>
     </message>
     <message>
         <source>Every jog since the last wipe, 2 pixels per mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque déplacement depuis le dernier effacement, 2 pixels par mm</translation>
     </message>
     <message>
         <source>Position X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X (mm)</translation>
     </message>
     <message>
         <source>Position Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y (mm)</translation>
     </message>
     <message>
         <source>Position Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Z (mm)</translation>
     </message>
     <message>
         <source>On or off</source>
-        <translation type="unfinished"></translation>
+        <translation>En marche ou arrêté</translation>
     </message>
     <message>
         <source>True after O/I was pressed down, False after it was released</source>
-        <translation type="unfinished"></translation>
+        <translation>True quand O/I est enfoncé, False quand il est relâché</translation>
     </message>
     <message>
         <source>Text for the TEXT test</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte pour le test TEXTE</translation>
     </message>
     <message>
         <source>Start the chosen test</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le test choisi</translation>
     </message>
     <message>
         <source>Connect to the machine, or disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à la machine, ou se déconnecter</translation>
     </message>
     <message>
         <source>Save the job to the file test.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail dans le fichier test.txt</translation>
     </message>
     <message>
         <source>Load the job from the file test.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le travail du fichier test.txt</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Open the program&apos;s web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page web du programme</translation>
     </message>
 </context>
 <context>
     <name>perciva::jobfile</name>
     <message>
         <source>%1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 « %2 » : %3</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a named pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique caractère</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique bloc</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>une socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
     <message>
         <source>Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>Unable to read file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier</translation>
     </message>
     <message>
         <source>larger than %1 bytes, not a job file</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 octets, ce n&apos;est pas un fichier de travail</translation>
     </message>
     <message>
         <source>Unable to create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier</translation>
     </message>
     <message>
         <source>Unable to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier</translation>
     </message>
     <message>
         <source> (its folder may not be written to, so the file was rewritten in place and may now be incomplete)</source>
-        <translation type="unfinished"></translation>
+        <translation> (on ne peut peut-être pas écrire dans son dossier : le fichier a été réécrit sur place et peut maintenant être incomplet)</translation>
     </message>
     <message>
         <source>SAVE failed part way: &quot;%1&quot; may now be incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>SAUVER a échoué en route : « %1 » peut maintenant être incomplet</translation>
     </message>
 </context>
 <context>
     <name>perciva::machine::VirtualMachine</name>
     <message>
         <source>The machine simulator %1 did not name its serial line within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le simulateur de machine %1 n&apos;a pas donné sa ligne série en %2 secondes.</translation>
     </message>
     <message>
         <source>The machine simulator %1 could not be started: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le simulateur de machine %1 n&apos;a pas pu démarrer : %2.</translation>
     </message>
     <message>
         <source>The machine simulator %1 ended (status %2) before it opened its serial line; what it said is on perciva&apos;s standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le simulateur de machine %1 s&apos;est arrêté (état %2) avant d&apos;ouvrir sa ligne série ; ce qu&apos;il a dit est sur la sortie d&apos;erreur de perciva.</translation>
     </message>
     <message>
         <source>The machine simulator %1 was found neither beside perciva (in %2) nor on the PATH: it comes with perciva, install it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le simulateur de machine %1 n&apos;est ni à côté de perciva (dans %2) ni dans le PATH : il est livré avec perciva, réinstallez-le.</translation>
     </message>
     <message>
         <source>The machine simulator %1 named no serial line: it said &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le simulateur de machine %1 n&apos;a donné aucune ligne série : il a dit « %2 ».</translation>
+    </message>
+    <message>
+        <source>Could not open device %1
+%2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>perciva::sim::SimWindow</name>
     <message>
         <source>%1: at X %2, Y %3 from the work area&apos;s corner, %4 x %5 mm, depth %6 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : à X %2, Y %3 depuis le coin de la zone de travail, %4 x %5 mm, profondeur %6 mm</translation>
     </message>
     <message>
         <source>Machine simulator - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulateur de machine - %1</translation>
     </message>
     <message>
         <source>Serial device: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil série : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque</translation>
     </message>
     <message>
         <source>Plate 270 x 150 mm, drawn whole at the window&apos;s size. X grows to the right, Y downward; the tool starts at the top-left corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque de 270 x 150 mm, dessinée en entier à la taille de la fenêtre. X augmente vers la droite, Y vers le bas ; l&apos;outil part du coin en haut à gauche.</translation>
     </message>
     <message>
         <source>Tool at X %1 mm, Y %2 mm, Z %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil à X %1 mm, Y %2 mm, Z %3 mm</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>MARCHE</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <source>Test program: %1 (running)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de test : %1 (en cours)</translation>
     </message>
     <message>
         <source>Test program: %1 (done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de test : %1 (fini)</translation>
     </message>
     <message>
         <source>Test program: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de test : aucun</translation>
     </message>
     <message>
         <source>Not understood: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas compris : %1</translation>
     </message>
     <message>
         <source>Job: none yet. EXECUTE in perciva sends one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail : aucun pour le moment. EXÉCUTER dans perciva en envoie un.</translation>
     </message>
     <message>
         <source>Job: receiving, %1 lines so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail : réception, %1 lignes jusqu&apos;ici</translation>
     </message>
     <message>
         <source>Job: cannot be read. Reading stopped at line %1, &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail : illisible. La lecture s&apos;est arrêtée à la ligne %1, « %2 » : %3</translation>
     </message>
     <message>
         <source>Job: %1 lines, read</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail : %1 lignes, lu</translation>
     </message>
     <message>
         <source>No hole and no circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trou et aucun cercle.</translation>
     </message>
     <message>
         <source>Work area: from X %1, Y %2 to X %3, Y %4 (%5 x %6 mm), plate Z %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de travail : de X %1, Y %2 à X %3, Y %4 (%5 x %6 mm), plaque Z %7 mm</translation>
     </message>
     <message>
         <source>Hole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou %1</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
 </context>
 </TS>
