@@ -1,5 +1,7 @@
 #include "translations.h"
 
+#include "words.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -25,6 +27,10 @@ QStringList qtTranslationFolders()
 QString installTranslations(QCoreApplication &application, const QString &language)
 {
     initTranslationResource();
+    // The messages made away from Qt look their words up here too.
+    setWordsLookup([](const char *context, const char *pattern) {
+        return QCoreApplication::translate(context, pattern).toStdString();
+    });
     // perciva's translations are built into the program (translations/*.ts,
     // compiled by lrelease into the resource folder :/i18n).
     const QLocale locale = language.isEmpty() ? QLocale() : QLocale(language);

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>perciva</name>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is empty: a whole number of millimetres is wanted</source>
+        <translation>%1 est vide : il faut un nombre entier de millimètres</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of millimetres</source>
+        <translation>%1 : %2 n&apos;est pas un nombre entier de millimètres</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a whole number</source>
+        <translation>%1 %2 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>(%1 characters)</source>
+        <translation>(%1 caractères)</translation>
+    </message>
+</context>
+<context>
     <name>perciva::PortSettingsDialog</name>
     <message>
         <source>Serial port settings</source>
@@ -793,6 +820,251 @@ La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?
     <message>
         <source>SAVE failed part way: &quot;%1&quot; may now be incomplete</source>
         <translation>SAUVER a échoué en route : « %1 » peut maintenant être incomplet</translation>
+    </message>
+    <message>
+        <source>%1 runs %2 mm past the work area</source>
+        <translation>%1 dépasse de %2 mm la zone de travail</translation>
+    </message>
+    <message>
+        <source>line %1 reads %2 where a job has %3</source>
+        <translation>la ligne %1 contient %2 là où un travail a %3</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>the number of line %1, which holds none</source>
+        <translation>le nombre de la ligne %1, qui n&apos;en contient pas</translation>
+    </message>
+    <message>
+        <source>%1, the number of line %2</source>
+        <translation>%1, le nombre de la ligne %2</translation>
+    </message>
+    <message>
+        <source>line %1 again</source>
+        <translation>encore la ligne %1</translation>
+    </message>
+    <message>
+        <source>it has no lines</source>
+        <translation>il n&apos;a aucune ligne</translation>
+    </message>
+    <message>
+        <source>line %1 follows the end marker &quot;...&quot; of line %2</source>
+        <translation>la ligne %1 suit la marque de fin « ... » de la ligne %2</translation>
+    </message>
+    <message>
+        <source>it ends at line %1, where a job has %2 lines</source>
+        <translation>il finit à la ligne %1, alors qu&apos;un travail a %2 lignes</translation>
+    </message>
+    <message>
+        <source>hole 1</source>
+        <translation>le trou 1</translation>
+    </message>
+    <message>
+        <source>hole 2</source>
+        <translation>le trou 2</translation>
+    </message>
+    <message>
+        <source>the circle</source>
+        <translation>le cercle</translation>
+    </message>
+    <message>
+        <source>Hole 1</source>
+        <translation>Trou 1</translation>
+    </message>
+    <message>
+        <source>Hole 2</source>
+        <translation>Trou 2</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Origin X (mm)</source>
+        <translation>Origine X (mm)</translation>
+    </message>
+    <message>
+        <source>Origin Y (mm)</source>
+        <translation>Origine Y (mm)</translation>
+    </message>
+    <message>
+        <source>Plate Z (mm)</source>
+        <translation>Z de la plaque (mm)</translation>
+    </message>
+    <message>
+        <source>plate Z + Z</source>
+        <translation>Z de la plaque + Z</translation>
+    </message>
+    <message>
+        <source>X + X2</source>
+        <translation>X + X2</translation>
+    </message>
+    <message>
+        <source>Y + Y2</source>
+        <translation>Y + Y2</translation>
+    </message>
+    <message>
+        <source>origin X + X2</source>
+        <translation>origine X + X2</translation>
+    </message>
+    <message>
+        <source>origin Y + Y2</source>
+        <translation>origine Y + Y2</translation>
+    </message>
+    <message>
+        <source>origin X</source>
+        <translation>origine X</translation>
+    </message>
+    <message>
+        <source>origin Y</source>
+        <translation>origine Y</translation>
+    </message>
+    <message>
+        <source>plate Z</source>
+        <translation>Z de la plaque</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2 %3. Nothing was saved.</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2 %3. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>= %1 + %2 = %3 is beyond the whole numbers a job file holds (%4 to %5)</source>
+        <translation>= %1 + %2 = %3 dépasse les nombres entiers qu&apos;un fichier de travail peut garder (%4 à %5)</translation>
+    </message>
+    <message>
+        <source>%1, %2 (mm)</source>
+        <translation>%1, %2 (mm)</translation>
+    </message>
+    <message>
+        <source>%1 would read back as a marker, not as %2</source>
+        <translation>à la relecture, %1 serait pris pour une marque, pas pour %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a line end and would read back as more than one line</source>
+        <translation>%1 contient une fin de ligne et serait relu comme plusieurs lignes</translation>
+    </message>
+    <message>
+        <source>(%1 character left out)</source>
+        <translation>(%1 caractère laissé de côté)</translation>
+    </message>
+    <message>
+        <source>(%1 characters left out)</source>
+        <translation>(%1 caractères laissés de côté)</translation>
+    </message>
+</context>
+<context>
+    <name>perciva::machine</name>
+    <message>
+        <source>Could not open device %1</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: ask the system&apos;s administrator for access to the device.</source>
+        <translation>Accès refusé : demandez à l&apos;administrateur du système l&apos;accès à l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Permission denied: add your user to the group &quot;%1&quot; that owns the device (sudo usermod -aG %1 $USER), then log out and in again.</source>
+        <translation>Accès refusé : ajoutez votre utilisateur au groupe « %1 » qui possède l&apos;appareil (sudo usermod -aG %1 $USER), puis fermez la session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>only for root</source>
+        <translation>réservé à root</translation>
+    </message>
+    <message>
+        <source>only for its owner &quot;%1&quot; and root</source>
+        <translation>réservé à son propriétaire « %1 » et à root</translation>
+    </message>
+    <message>
+        <source>its group is &quot;%1&quot;</source>
+        <translation>son groupe est « %1 »</translation>
+    </message>
+    <message>
+        <source>its group &quot;%1&quot; may not read and write it</source>
+        <translation>son groupe « %1 » ne peut ni le lire ni y écrire</translation>
+    </message>
+    <message>
+        <source>Permission denied: the device is %1 (%2). Ask the system&apos;s administrator for access.</source>
+        <translation>Accès refusé : l&apos;appareil est %1 (%2). Demandez l&apos;accès à l&apos;administrateur du système.</translation>
+    </message>
+    <message>
+        <source>Could not open device %1
+There is no such device: is the machine&apos;s cable plugged in? Plug it in, or choose the device it is on in the port settings.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil %1
+Cet appareil n&apos;existe pas : le câble de la machine est-il branché ? Branchez-le, ou choisissez son appareil dans les réglages du port.</translation>
+    </message>
+    <message>
+        <source>Could not open device %1
+That is not a serial device: choose the machine&apos;s device in the port settings.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil %1
+Ce n&apos;est pas un appareil série : choisissez l&apos;appareil de la machine dans les réglages du port.</translation>
+    </message>
+    <message>
+        <source>Could not open device %1
+The system says: %2.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil %1
+Le système dit : %2.</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (processus %1)</translation>
+    </message>
+    <message>
+        <source>Could not open device %1
+Another program has the device open%2. Close it there (another perciva, a serial monitor), or choose another device.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil %1
+Un autre programme utilise l&apos;appareil%2. Fermez-le (un autre perciva, un moniteur série), ou choisissez un autre appareil.</translation>
+    </message>
+    <message>
+        <source> of the user &quot;%1&quot;</source>
+        <translation> de l&apos;utilisateur « %1 »</translation>
+    </message>
+    <message>
+        <source>Could not open device %1
+Another program has the device open%2. Close %3 there, or choose another device.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil %1
+Un autre programme utilise l&apos;appareil%2. Fermez %3, ou choisissez un autre appareil.</translation>
+    </message>
+    <message>
+        <source>The machine is not accepting data on %1: the line took nothing for %2 seconds.
+Check that the machine is switched on and that its cable carries the RTS/CTS handshake lines.
+What was not sent has been discarded and the port is closed; press DISCONNECT, then READY to connect again.</source>
+        <translation>La machine ne prend plus de données sur %1 : la ligne n&apos;a rien pris pendant %2 secondes.
+Vérifiez que la machine est allumée et que son câble porte les fils RTS/CTS.
+Ce qui n&apos;a pas été envoyé est perdu et le port est fermé ; appuyez sur COUPER, puis sur PRÊT pour vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>The machine is not accepting data on %1: the line took nothing for %2 seconds.
+Check that the machine is switched on and that its cable carries the RTS/CTS handshake lines.
+What was not sent has been discarded and the port is closed.</source>
+        <translation>La machine ne prend plus de données sur %1 : la ligne n&apos;a rien pris pendant %2 secondes.
+Vérifiez que la machine est allumée et que son câble porte les fils RTS/CTS.
+Ce qui n&apos;a pas été envoyé est perdu et le port est fermé.</translation>
+    </message>
+    <message>
+        <source>the device went away</source>
+        <translation>l&apos;appareil a disparu</translation>
+    </message>
+    <message>
+        <source>reading from the device failed</source>
+        <translation>la lecture de l&apos;appareil a échoué</translation>
+    </message>
+    <message>
+        <source>writing to the device failed</source>
+        <translation>l&apos;écriture vers l&apos;appareil a échoué</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost: %2. The port is closed; press DISCONNECT, then READY to connect again.</source>
+        <translation>La connexion avec %1 est perdue : %2. Le port est fermé ; appuyez sur COUPER, puis sur PRÊT pour vous reconnecter.</translation>
     </message>
 </context>
 <context>

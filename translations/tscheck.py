@@ -39,7 +39,9 @@ def check(lupdate, source_dir, ts):
         copy = os.path.join(work, os.path.basename(ts))
         shutil.copyfile(ts, copy)
         run = subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
-                              "-extensions", "cpp,h"]
+                              "-extensions", "cpp,h",
+                              # words("context", "pattern") of app/words.h
+                              "-tr-function-alias", "translate+=words,QT_TRANSLATE_NOOP+=PERCIVA_WORDS_NOOP"]
                              + [os.path.join(source_dir, f) for f in SOURCE_FOLDERS]
                              + ["-ts", copy], capture_output=True, text=True)
         if run.returncode != 0:
