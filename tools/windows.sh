@@ -13,7 +13,8 @@
 # 3. builds the reduced edition for Windows (Release, a GUI program) in
 #    build/windows and lays out perciva-reduced-VERSION-windows-x64.zip here;
 # 4. unless --no-test: unzips it into an empty folder of a fresh wine prefix
-#    and runs the reduced lesson on it (tests/windows/winelesson.py).
+#    and runs the reduced lesson on it (tests/windows/winelesson.py), then
+#    once more in another fresh prefix with a French user locale.
 # Exit status: 0 done, 1 failed, 77 the wine test was skipped because wine
 # cannot run on this machine (the zip is made all the same; the reason is
 # printed).
@@ -182,5 +183,12 @@ start=$(date +%s)
 status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" \
   /usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures" || status=$?
+# Once more as on a French school's Windows: perciva speaks French there.
+if [ "$status" -eq 0 ]; then
+  echo "== the reduced lesson under wine with a French user locale"
+  xvfb-run -a -s "-screen 0 1600x1000x24" \
+    /usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures" \
+    fr_FR.UTF-8 || status=$?
+fi
 echo "== the wine test took $(took "$start")"
 exit $status
