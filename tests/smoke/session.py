@@ -58,6 +58,14 @@ WAIT = 30  # seconds: a bound for things that must happen, never a measure
 Failed = xpupil.Failed
 
 
+def say(text):
+    """The words the program shows for `text` (a control's name, a dialog's
+    words, a status line), in the language it runs in. As written here; the
+    lesson run on a French desktop puts its own here (lesson.py), and every
+    helper below looks its words up through it."""
+    return text
+
+
 def within(probe, seconds):
     """The first true value probe() gives within `seconds`, or None."""
     deadline = time.time() + seconds
@@ -161,6 +169,8 @@ class Session:
         return list(walk(self.app))
 
     def named(self, name, role=None):
+        name = say(name)
+
         def probe():
             for node in self.nodes():
                 if node.get_name() == name and (role is None or node.get_role_name() == role):
@@ -191,6 +201,7 @@ class Session:
 
     def dialogs(self, words):
         """Every window other than Form1 that shows `words`."""
+        words = say(words)
         Atspi.Accessible.clear_cache(self.app)
         found = []
         for i in range(self.app.get_child_count()):
@@ -260,9 +271,11 @@ class Session:
         raise Failed("no status line")
 
     def expect_status(self, text):
-        expect_reading("the status line", self.status, text)
+        expect_reading("the status line", self.status, say(text))
 
     def expect_focus(self, name):
+        name = say(name)
+
         def focus():
             node = self.focused()
             return node.get_name() if node is not None else None
@@ -401,7 +414,7 @@ class Session:
         """Presses a button of the dialog that shows `words`, once it is up."""
         top = wait_for(f"a window saying {words!r}", lambda: self.dialog(words))
         for node in walk(top):
-            if node.get_name() == name and node.get_role_name() == role:
+            if node.get_name() == say(name) and node.get_role_name() == role:
                 e = node.get_extents(Atspi.CoordType.SCREEN)
                 k = self.a11y_scale()
                 self.click_at(round((e.x + e.width // 2) * k), round((e.y + e.height // 2) * k))
@@ -421,7 +434,7 @@ class Session:
         """The text of the "Waiting for task end" panel while it shows."""
         for node in self.nodes():
             name = node.get_name() or ""
-            if node.get_role_name() == "label" and name.startswith("Waiting for task end"):
+            if node.get_role_name() == "label" and name.startswith(say("Waiting for task end")):
                 return name if node.get_state_set().contains(Atspi.StateType.SHOWING) else None
         return None
 
@@ -442,6 +455,8 @@ class Session:
 
     def simulator_says(self, words):
         """Waits for a text of the simulator's window that holds `words`."""
+        words = say(words)
+
         def probe():
             Atspi.Accessible.clear_cache(self.sim_app)
             for node in walk(self.sim_app):
@@ -971,7 +986,7 @@ def pick_virtual_machine(s):
     wait_for("the device list open", lambda: s.named(VM, "list item").get_state_set()
              .contains(Atspi.StateType.SHOWING))
     s.press_in("Serial port settings", VM, "list item")
-    expect_reading("the device", lambda: s.text_of("Device"), VM)
+    expect_reading("the device", lambda: s.text_of("Device"), say(VM))
 
 
 def press_ok_in_port_settings(s):
