@@ -3,7 +3,9 @@
 // and every French caption fits its control; on any other desktop every text
 // is the program's own English.
 
+#include "captions.h"
 #include "fixture.h"
+#include "languagekept.h"
 #include "pickscript.h"
 #include "translations.h"
 
@@ -26,74 +28,6 @@ using namespace perciva;
 using namespace perciva::testing;
 
 namespace {
-
-// Takes back every translation installed, and the desktop's language a test
-// pretended, whatever the test did.
-struct LanguageKept {
-    ~LanguageKept()
-    {
-        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        QLocale::setDefault(QLocale::c());
-    }
-};
-
-// The control's caption as a user reads it, without its mnemonic's "&".
-QString shown(const QString &text)
-{
-    return QString(text).remove(QLatin1Char('&'));
-}
-
-// Every caption of the frame that does not fit its control whole: a button's
-// (its text, icon and the style's margins), a label's, a group box's title,
-// a tab's.
-QStringList clippedCaptions(const TFrame2 &f)
-{
-    QStringList clipped;
-    for (QAbstractButton *b : f.findChildren<QAbstractButton *>()) {
-        if (b->text().trimmed().isEmpty() || qobject_cast<QTabBar *>(b->parentWidget()))
-            continue;
-        // A push button's size hint is never below the style's 80 pixels:
-        // what it needs is its text inside its frame (and its icon).
-        int needed = b->sizeHint().width();
-        if (qobject_cast<QPushButton *>(b))
-            needed = b->fontMetrics().horizontalAdvance(shown(b->text()))
-                   + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b)
-                   + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
-        if (needed > b->width())
-            clipped << QStringLiteral("%1 \"%2\": %3 pixels wide, needs %4")
-                           .arg(b->objectName(), b->text())
-                           .arg(b->width())
-                           .arg(needed);
-    }
-    for (QLabel *l : f.findChildren<QLabel *>()) {
-        if (l->text().trimmed().isEmpty() || l->wordWrap())
-            continue;
-        const int needed = l->fontMetrics().horizontalAdvance(l->text());
-        if (needed > l->contentsRect().width())
-            clipped << QStringLiteral("%1 \"%2\": %3 pixels wide, needs %4")
-                           .arg(l->objectName(), l->text())
-                           .arg(l->contentsRect().width())
-                           .arg(needed);
-    }
-    for (QGroupBox *g : f.findChildren<QGroupBox *>()) {
-        const int needed = g->fontMetrics().horizontalAdvance(g->title()) + 16;
-        if (needed > g->width())
-            clipped << QStringLiteral("%1 \"%2\": %3 pixels wide, needs %4")
-                           .arg(g->objectName(), g->title())
-                           .arg(g->width())
-                           .arg(needed);
-    }
-    QTabBar *tabs = f.PageControl1->tabBar();
-    for (int i = 0; i < tabs->count(); ++i) {
-        const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
-        if (needed > tabs->tabRect(i).width())
-            clipped << QStringLiteral("tab \"%1\"").arg(tabs->tabText(i));
-    }
-    return clipped;
-}
 
 QStringList buttonTexts(QWidget &dialog)
 {
