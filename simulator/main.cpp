@@ -208,7 +208,7 @@ int main(int argc, char **argv)
     if (options.window && !options.play.isEmpty()) {
         QApplication application(argc, argv);
         perciva::installTranslations(application);
-        SimWindow window(QStringLiteral("(no serial line)"));
+        SimWindow window(SimWindow::tr("(no serial line)"));
         return play(options, window);
     }
 

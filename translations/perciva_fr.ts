@@ -1178,5 +1178,9 @@ Ce qui n&apos;a pas été envoyé est perdu et le port est fermé.</translation>
         <source>Circle</source>
         <translation>Cercle</translation>
     </message>
+    <message>
+        <source>(no serial line)</source>
+        <translation>(pas de ligne série)</translation>
+    </message>
 </context>
 </TS>
