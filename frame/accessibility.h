@@ -1,8 +1,9 @@
 #pragma once
 // What a screen reader and a keyboard user need of a frame, shared by the
 // frames of both editions: accessible names and descriptions given from one
-// table per frame, the plate view described in words, the Tab order, and
-// buttons that Enter presses as well as Space.
+// table per frame (the frame's ControlNames, which the messages read too),
+// the plate view described in words, the Tab order, and buttons that Enter
+// presses as well as Space.
 
 #include "slots.h"
 
@@ -15,25 +16,16 @@
 
 class QWidget;
 
+namespace perciva {
+class ControlNames;
+struct PlateEditorControls;
+}
+
 namespace perciva::accessibility {
-
-// One row of a frame's table: a control by object name, the name a screen
-// reader says for it and, where it helps, a longer description.
-inline constexpr const char *kCaption = nullptr; // named by its own caption
-struct Text {
-    const char *object;
-    const char *name;
-    const char *description = "";
-};
-
-// Gives every control of `root` named in `table` its name and description.
-// A row naming no control of `root` is a fault of the table: it stops the
-// program in a debug build and is reported otherwise.
-void applyTexts(QWidget *root, std::initializer_list<Text> table);
 
 // Names the plate editor's controls that both editions share, the same in
 // each: the two hole rows and their buttons, the origin and the plate view.
-void namePlateEditor(QWidget *root);
+void namePlateEditor(ControlNames &names, const PlateEditorControls &c);
 
 // Roles that a control's own class would announce wrongly.
 enum class Role {

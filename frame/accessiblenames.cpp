@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "controls.h"
+#include "jobrecords.h"
 #include "trackbar.h"
 #include "unit2.h"
 
@@ -23,63 +24,65 @@ namespace {
 // caption (READY becomes DISCONNECT); those without words are named here.
 void nameControls(TFrame2 &f)
 {
-    namePlateEditor(&f);
-    applyTexts(&f, {
-        {"PageControl1", QT_TR_NOOP("Tabs"),
+    namePlateEditor(f.names(), f);
+    // A message names the circle's edits as the messages about a job file
+    // do ("Circle, X2 (mm)").
+    auto field = [](const char *column) {
+        return QString::fromStdString(jobfile::slotFieldName(jobfile::kCircleName, column));
+    };
+    f.names().name({
+        {f.PageControl1, QT_TR_NOOP("Tabs"),
          QT_TR_NOOP("INIT, SLICER, LOG and CONTROL; Ctrl+Tab shows the next")},
 
         // SLICER tab, top strip.
-        {"SpeedButton1", kCaption,
+        {f.SpeedButton1, kCaption,
          QT_TR_NOOP("Set every value back to 0 and the work area to the whole plate")},
-        {"SpeedButton2", kCaption, QT_TR_NOOP("Save the job to a file")},
-        {"SpeedButton3", kCaption, QT_TR_NOOP("Load a job from a file")},
-        {"SpeedButton4", kCaption, QT_TR_NOOP("End the program without saving")},
-        {"ToggleBox1", kCaption, QT_TR_NOOP("Send every line of a saved job file to the machine")},
+        {f.SpeedButton2, kCaption, QT_TR_NOOP("Save the job to a file")},
+        {f.SpeedButton3, kCaption, QT_TR_NOOP("Load a job from a file")},
+        {f.SpeedButton4, kCaption, QT_TR_NOOP("End the program without saving")},
+        {f.ToggleBox1, kCaption, QT_TR_NOOP("Send every line of a saved job file to the machine")},
 
         // TROU: the circle row and the buttons of this edition.
-        {"xtrou2", QT_TR_NOOP("Circle X (mm)"),
-         QT_TR_NOOP("Left edge of the circle's box from the work area's left edge")},
-        {"ytrou2", QT_TR_NOOP("Circle Y (mm)"),
-         QT_TR_NOOP("Top edge of the circle's box from the work area's top edge")},
-        {"xtroufin2", QT_TR_NOOP("Circle width X2 (mm)")},
-        {"ytroufin2", QT_TR_NOOP("Circle height Y2 (mm)")},
-        {"ztrou2", QT_TR_NOOP("Circle depth Z (mm)")},
-        {"Button1", kCaption,
+        {f.xtrou2, QT_TR_NOOP("Circle X (mm)"),
+         QT_TR_NOOP("Left edge of the circle's box from the work area's left edge"), field("X")},
+        {f.ytrou2, QT_TR_NOOP("Circle Y (mm)"),
+         QT_TR_NOOP("Top edge of the circle's box from the work area's top edge"), field("Y")},
+        {f.xtroufin2, QT_TR_NOOP("Circle width X2 (mm)"), "", field("X2")},
+        {f.ytroufin2, QT_TR_NOOP("Circle height Y2 (mm)"), "", field("Y2")},
+        {f.ztrou2, QT_TR_NOOP("Circle depth Z (mm)"), "", field("Z")},
+        {f.Button1, kCaption,
          QT_TR_NOOP("Pick a hole's two corners on the plate with the mouse, then type its depth")},
-        {"circle", kCaption,
-         QT_TR_NOOP("Open the circle row and pick its box on the plate with the mouse")},
-        {"delcircle", kCaption, QT_TR_NOOP("Close the circle row")},
-        {"Memo1", QT_TR_NOOP("Loaded job file"),
-         QT_TR_NOOP("The lines of the last job file loaded")},
+        {f.circle, kCaption, QT_TR_NOOP("Open the circle row and pick its box on the plate with the mouse")},
+        {f.delcircle, kCaption, QT_TR_NOOP("Close the circle row")},
+        {f.Memo1, QT_TR_NOOP("Loaded job file"), QT_TR_NOOP("The lines of the last job file loaded")},
 
         // SLICER: the plate view.
-        {"Image1", QT_TR_NOOP("Open the user guide"),
+        {f.Image1, QT_TR_NOOP("Open the user guide"),
          QT_TR_NOOP("The logo: opens the user guide that comes with the program")},
-        {"Shape3", QT_TR_NOOP("Circle")},
+        {f.Shape3, QT_TR_NOOP("Circle")},
 
         // LOG tab.
-        {"Memo2", QT_TR_NOOP("LOG"), QT_TR_NOOP("What the machine sends")},
+        {f.Memo2, QT_TR_NOOP("LOG"), QT_TR_NOOP("What the machine sends")},
 
         // CONTROL tab.
-        {"Panel1", QT_TR_NOOP("Jog pad")},
-        {"Button6", QT_TR_NOOP("Jog Y -5 mm"), QT_TR_NOOP("Move up 5 mm")},
-        {"Button7", QT_TR_NOOP("Jog Y +5 mm"), QT_TR_NOOP("Move down 5 mm")},
-        {"Button5", QT_TR_NOOP("Jog X -5 mm"), QT_TR_NOOP("Move left 5 mm")},
-        {"Button4", QT_TR_NOOP("Jog X +5 mm"), QT_TR_NOOP("Move right 5 mm")},
-        {"Button2", QT_TR_NOOP("Jog Z +5 mm"), QT_TR_NOOP("Move the tool up 5 mm")},
-        {"Button3", QT_TR_NOOP("Jog Z -5 mm"), QT_TR_NOOP("Move the tool down 5 mm")},
-        {"ToggleBox2", kCaption, QT_TR_NOOP("Pressed down sends on, released sends off")},
-        {"CLEAR", kCaption, QT_TR_NOOP("Wipe the jog trace and set the position back to 0, 0, 40")},
-        {"Shape4", QT_TR_NOOP("Jog trace"),
-         QT_TR_NOOP("Every jog since the last wipe, 2 pixels per mm")},
-        {"positiononx", QT_TR_NOOP("Position X (mm)")},
-        {"positionony", QT_TR_NOOP("Position Y (mm)")},
-        {"positiononz", QT_TR_NOOP("Position Z (mm)")},
-        {"ONOFF", QT_TR_NOOP("On or off"),
+        {f.Panel1, QT_TR_NOOP("Jog pad")},
+        {f.Button6, QT_TR_NOOP("Jog Y -5 mm"), QT_TR_NOOP("Move up 5 mm")},
+        {f.Button7, QT_TR_NOOP("Jog Y +5 mm"), QT_TR_NOOP("Move down 5 mm")},
+        {f.Button5, QT_TR_NOOP("Jog X -5 mm"), QT_TR_NOOP("Move left 5 mm")},
+        {f.Button4, QT_TR_NOOP("Jog X +5 mm"), QT_TR_NOOP("Move right 5 mm")},
+        {f.Button2, QT_TR_NOOP("Jog Z +5 mm"), QT_TR_NOOP("Move the tool up 5 mm")},
+        {f.Button3, QT_TR_NOOP("Jog Z -5 mm"), QT_TR_NOOP("Move the tool down 5 mm")},
+        {f.ToggleBox2, kCaption, QT_TR_NOOP("Pressed down sends on, released sends off")},
+        {f.CLEAR, kCaption, QT_TR_NOOP("Wipe the jog trace and set the position back to 0, 0, 40")},
+        {f.Shape4, QT_TR_NOOP("Jog trace"), QT_TR_NOOP("Every jog since the last wipe, 2 pixels per mm")},
+        {f.positiononx, QT_TR_NOOP("Position X (mm)")},
+        {f.positionony, QT_TR_NOOP("Position Y (mm)")},
+        {f.positiononz, QT_TR_NOOP("Position Z (mm)")},
+        {f.ONOFF, QT_TR_NOOP("On or off"),
          QT_TR_NOOP("True after O/I was pressed down, False after it was released")},
-        {"Edit3", QT_TR_NOOP("Text for the TEXT test")},
-        {"Button9", kCaption, QT_TR_NOOP("Start the chosen test")},
-        {"Button8", kCaption, QT_TR_NOOP("Connect to the machine, or disconnect")},
+        {f.Edit3, QT_TR_NOOP("Text for the TEXT test")},
+        {f.Button9, kCaption, QT_TR_NOOP("Start the chosen test")},
+        {f.Button8, kCaption, QT_TR_NOOP("Connect to the machine, or disconnect")},
     });
 }
 
@@ -143,6 +146,7 @@ void makeAccessible(TFrame2 &f)
     f.Memo2->setTabChangesFocus(true);
     new CoveredPad(f);
     keepPlateViewDescribed(f, {f.Shape1, f.trou1, f.trou2, f.Shape3});
+    f.names().checkEveryEditNamed(&f);
 }
 
 } // namespace perciva::accessibility

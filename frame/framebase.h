@@ -1,16 +1,20 @@
 #pragma once
 // What every frame of every edition shares: the dialogs it shows, the guard
-// that carries errors past Qt's code, the error box, and the writes that run a
-// control's change handler at once, nested inside the write.
+// that carries errors past Qt's code, the error box, the user's actions run
+// through the guard, and the writes that run a control's change handler at
+// once, nested inside the write. The status line, the names of its controls,
+// the actions held while a job goes out and the focus given back after a
+// dialog are pieces of their own, which it holds.
 
 #include "ahead.h"
+#include "controlnames.h"
 #include "dialogs.h"
+#include "focusreturn.h"
+#include "heldactions.h"
 #include "slotguard.h"
+#include "statusline.h"
 
 #include <QFrame>
-#include <QHash>
-#include <QList>
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 
@@ -47,23 +51,30 @@ public:
     // nothing clears it, and an action stopped by an error says so there with
     // the words given for its control ("Nothing saved: ..."; by default
     // "<caption> stopped: ..."), whatever the handlers had said before.
-    void setStatusLine(QLabel *line) { statusLine_ = line; }
-    QLabel *statusLine() const { return statusLine_; }
-    void announce(const QString &text);
+    void setStatusLine(QLabel *line) { status_.setLabel(line); }
+    QLabel *statusLine() const { return status_.label(); }
+    void announce(const QString &text) { status_.announce(text); }
     // The words the status line starts with when the action of `control`
     // stops at an error.
-    void setFailureWords(const QObject *control, const QString &words);
+    void setFailureWords(const QObject *control, const QString &words)
+    {
+        status_.setFailureWords(control, words);
+    }
 
+    // The names of the frame's controls, for a screen reader and for the
+    // messages (one table, given when the frame's layout is complete).
+    ControlNames &names() { return names_; }
+    const ControlNames &names() const { return names_; }
     // The name of an edit as a message gives it, as the window shows it:
     // "Hole 1, X2 (mm)", "Origin X (mm)", "Plate Z (mm)".
-    static QString fieldName(const QLineEdit *edit);
+    QString fieldName(const QLineEdit *edit) const { return names_.field(edit); }
 
     // What "Abort" in the error box does; by default the program ends at once.
     void setAbortAction(std::function<void()> action) { abort_ = std::move(action); }
 
     // The whole-number reading of an edit's text; a refused text throws,
     // naming the edit (fieldName).
-    static std::int32_t readInt(const QLineEdit *edit);
+    std::int32_t readInt(const QLineEdit *edit) const;
 
     // Writes that run the control's change handler when the value really
     // changes; an error raised by that handler is raised again here.
@@ -88,7 +99,7 @@ public:
     template <class F>
     auto modal(F &&f)
     {
-        FocusReturn back(*this);
+        FocusReturn back(*this, abandonWaits_);
         return nested(std::forward<F>(f));
     }
 
@@ -101,7 +112,7 @@ public:
     template <class F>
     auto holdingActions(F &&f)
     {
-        ActionsHeld held(*this);
+        HeldActions::Hold held(heldActions_, guard_);
         return nested(std::forward<F>(f));
     }
 
@@ -121,48 +132,20 @@ public:
     void runAction(QObject *control, const std::function<void()> &handler);
 
 private:
-    class ActionsHeld {
-    public:
-        explicit ActionsHeld(TFrameBase &frame);
-        ~ActionsHeld();
-        ActionsHeld(const ActionsHeld &) = delete;
-        ActionsHeld &operator=(const ActionsHeld &) = delete;
-
-    private:
-        TFrameBase &frame_;
-    };
-    struct HeldAction {
-        QPointer<QObject> control;
-        std::function<void()> handler;
-    };
-    // Runs the held actions at the next turn, once nothing holds them.
-    void runHeldActionsLater();
-    void runHeldActions();
-
-    class FocusReturn {
-    public:
-        explicit FocusReturn(TFrameBase &frame);
-        ~FocusReturn();
-
-    private:
-        TFrameBase &frame_;
-        QPointer<QWidget> focus_;
-    };
-
     void report(std::exception_ptr error);
-    QString failureWords(const QObject *control) const;
 
     Dialogs &dialogs_;
     SlotGuard guard_;
     Ahead ahead_;
     std::function<void()> abort_;
     bool abandonWaits_ = false;
-    int holds_ = 0; // actions wait while above 0
-    QList<HeldAction> heldActions_;
-    QLabel *statusLine_ = nullptr;
-    QObject *action_ = nullptr;    // the control whose action runs at this loop level
-    quint64 announcements_ = 0;    // how many times the status line was set
-    QHash<const QObject *, QString> failureWords_;
+    ControlNames names_;
+    // A held action runs, once let go, as any action of the user's.
+    HeldActions heldActions_{this, [this](QObject *control, const std::function<void()> &handler) {
+                                 runAction(control, handler);
+                             }};
+    StatusLine status_;
+    QObject *action_ = nullptr; // the control whose action runs at this loop level
 };
 
 } // namespace perciva

@@ -54,8 +54,13 @@ QString breakLongLines(const QString &text, qsizetype lineLength)
 
 } // namespace
 
-QString ReplyLog::droppedLinesNote(qint64 dropped)
+QString ReplyLog::droppedLinesNote(qint64 dropped, LogBound bound)
 {
+    if (bound == LogBound::Characters)
+        return QCoreApplication::translate(
+                   "perciva::TFrame2", "[%1 older lines dropped: the log keeps the last %2 characters]")
+            .arg(dropped)
+            .arg(kLogMaxCharacters);
     return QCoreApplication::translate("perciva::TFrame2",
                                        "[%1 older lines dropped: the log keeps the last %2 lines]")
         .arg(dropped)
@@ -113,12 +118,16 @@ int ReplyLog::dropOldest(QPlainTextEdit &log)
     if (lines <= kLogMaxLines && characters <= kLogMaxCharacters)
         return 0;
 
-    // Down to nine tenths of the bounds; the last line (still growing) stays.
+    // Down to both bounds exactly, so that the log holds what its note
+    // promises; the last line (still growing) stays. Once the log is full,
+    // each read drops about as many lines as it brought: one cut a read.
     const QTextBlock firstKept = hasNote ? first.next() : first;
     QTextBlock keep = firstKept;
     int drop = 0;
+    LogBound bound = LogBound::Lines;
     while (keep != document.lastBlock() &&
-           (lines - drop > kLogMaxLines / 10 * 9 || characters > kLogMaxCharacters / 10 * 9)) {
+           (lines - drop > kLogMaxLines || characters > kLogMaxCharacters)) {
+        bound = lines - drop > kLogMaxLines ? LogBound::Lines : LogBound::Characters;
         characters -= keep.length();
         keep = keep.next();
         ++drop;
@@ -135,9 +144,9 @@ int ReplyLog::dropOldest(QPlainTextEdit &log)
     cut.movePosition(QTextCursor::Start);
     if (hasNote) {
         cut.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cut.insertText(droppedLinesNote(dropped_));
+        cut.insertText(droppedLinesNote(dropped_, bound));
     } else {
-        cut.insertText(droppedLinesNote(dropped_) + QLatin1Char('\n'));
+        cut.insertText(droppedLinesNote(dropped_, bound) + QLatin1Char('\n'));
         document.firstBlock().setUserState(kNoteState);
         document.firstBlock().next().setUserState(-1);
     }

@@ -6,9 +6,10 @@
 // Bounds: at most kLogMaxLines lines and kLogMaxCharacters characters (about
 // 4 MB of text, some 20 MB of memory with the memo's own structures, whatever
 // arrives); a line longer than kLogMaxLineLength characters goes on on the
-// next line. When a bound is passed, the oldest lines are dropped (down to
-// nine tenths of the bound, so that dropping runs once in a while) and the
-// first line of the log says how many have been dropped so far.
+// next line. When a bound is passed, the oldest lines are dropped, as many
+// as it takes to be within both bounds again, and the first line of the log
+// says how many have been dropped so far and which bound held them to what
+// is kept: the log keeps what its first line says it keeps.
 
 #include "replydecoder.h"
 
@@ -29,6 +30,9 @@ constexpr int kLogMaxCharacters = 2000000;
 // many ms (each new line has it drawn whole).
 constexpr int kLogRepaintEveryMs = 30;
 
+// The bound that made the log drop lines.
+enum class LogBound { Lines, Characters };
+
 class ReplyLog {
 public:
     // Bytes as the machine sent them.
@@ -39,8 +43,9 @@ public:
     // How many lines have been dropped so far.
     qint64 droppedLines() const { return dropped_; }
 
-    // The first line of a log that has dropped lines.
-    static QString droppedLinesNote(qint64 dropped);
+    // The first line of a log that has dropped lines, naming the bound that
+    // held it to the lines it keeps.
+    static QString droppedLinesNote(qint64 dropped, LogBound bound);
 
 private:
     void append(QPlainTextEdit &log, const QString &text);

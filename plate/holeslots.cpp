@@ -28,8 +28,8 @@ void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
     const std::int64_t height = area->height() / 2;
 
     auto fit = [&](QLineEdit *start, QLineEdit *size, std::int64_t extent) {
-        const std::int64_t sizeValue = TFrameBase::readInt(size);
-        const std::int64_t startValue = TFrameBase::readInt(start);
+        const std::int64_t sizeValue = frame.readInt(size);
+        const std::int64_t startValue = frame.readInt(start);
         const plate::AxisFit fitted = plate::fitAxis(startValue, sizeValue, extent);
         if (fitted.sizeChanged)
             frame.writeInt(size, fitted.size);
@@ -40,8 +40,8 @@ void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
     fit(slot.y, slot.y2, height);
 
     const plate::Box box = plate::markerBox(
-        area->x(), area->y(), TFrameBase::readInt(slot.x), TFrameBase::readInt(slot.y),
-        TFrameBase::readInt(slot.x2), TFrameBase::readInt(slot.y2), slot.captionPanel == nullptr);
+        area->x(), area->y(), frame.readInt(slot.x), frame.readInt(slot.y),
+        frame.readInt(slot.x2), frame.readInt(slot.y2), slot.captionPanel == nullptr);
     slot.marker->setGeometry(box.left, box.top, box.width, box.height);
     if (slot.captionPanel)
         slot.captionPanel->setText(slot.z->text());

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -eq 0 ]; then
-  bash tools/setup.sh
+  bash tools/setup.sh package
   build=build/package
   cmake -S . -B "$build" -G Ninja -DPERCIVA_EDITION=full -DBUILD_TESTING=OFF \
         -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, what the machine lacks of one of two sets:
+# Installs, with apt-get, what the machine lacks of one of these sets:
 #   bash tools/setup.sh run     building and starting perciva (tools/run.sh)
-#   bash tools/setup.sh test    that and the test tools (tools/test.sh; also
-#                               with no argument)
+#   bash tools/setup.sh package that and what making the Debian package needs
+#                               (tools/package.sh)
+#   bash tools/setup.sh test    the run set and the test tools (tools/test.sh;
+#                               also with no argument)
 #   bash tools/setup.sh windows the Windows tools (tools/windows.sh): the
 #                               cross compiler, the host's Qt tools, wine
 #   bash tools/setup.sh check   fails if the run set, installed on a machine
@@ -32,6 +34,12 @@ test_packages=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
   g++-mingw-w64-x86-64
 )
+
+# What tools/package.sh needs on top of the run set: CPack's Debian package
+# reads each program's libraries with dpkg-shlibdeps and tells programs by
+# `file`; the icon's sizes are drawn with rsvg-convert. All three are in the
+# test set too, for the package's checks.
+package_packages=(dpkg-dev file librsvg2-bin)
 
 # What tools/windows.sh uses to make the reduced edition's Windows program
 # (Qt for Windows from Debian's source package, the icon, the zip) and to
@@ -63,6 +71,7 @@ bare_install() {
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   windows) packages=("${windows_packages[@]}") ;;
   check)
@@ -81,7 +90,7 @@ case "${1:-test}" in
     fi
     echo "setup check: the run set and all it depends on ($(wc -l <<<"$installs") packages) hold none of the test or Windows tools"
     exit 0 ;;
-  *) echo "usage: tools/setup.sh [run|test|windows|check]" >&2; exit 2 ;;
+  *) echo "usage: tools/setup.sh [run|package|test|windows|check]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -543,6 +543,29 @@ La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?
         <source>; O/I was pressed while it started: press O/I twice to send what it shows</source>
         <translation> ; O/I a été pressé pendant le démarrage : pressez O/I deux fois pour envoyer ce qu&apos;il montre</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>%1 stopped</source>
+        <translation>%1 arrêté</translation>
+    </message>
+    <message>
+        <source>[%1 older lines dropped: the log keeps the last %2 characters]</source>
+        <translation>[%1 lignes anciennes retirées : le journal garde les %2 derniers caractères]</translation>
+    </message>
+</context>
+<context>
+    <name>perciva::TFrameBase</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>perciva::accessibility</name>
@@ -592,15 +615,15 @@ La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?
     </message>
     <message>
         <source>Circle width X2 (mm)</source>
-        <translation>Largeur du cercle X2 (mm)</translation>
+        <translation>Cercle largeur X2 (mm)</translation>
     </message>
     <message>
         <source>Circle height Y2 (mm)</source>
-        <translation>Hauteur du cercle Y2 (mm)</translation>
+        <translation>Cercle hauteur Y2 (mm)</translation>
     </message>
     <message>
         <source>Circle depth Z (mm)</source>
-        <translation>Profondeur du cercle Z (mm)</translation>
+        <translation>Cercle profondeur Z (mm)</translation>
     </message>
     <message>
         <source>Pick a hole&apos;s two corners on the plate with the mouse, then type its depth</source>
@@ -757,6 +780,166 @@ La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?
     <message>
         <source>Open the program&apos;s web page</source>
         <translation>Ouvrir la page web du programme</translation>
+    </message>
+    <message>
+        <source>Hole 1 X (mm)</source>
+        <translation>Trou 1 X (mm)</translation>
+    </message>
+    <message>
+        <source>Left edge of hole 1 from the work area&apos;s left edge</source>
+        <translation>Bord gauche du trou 1, depuis le bord gauche de la zone de travail</translation>
+    </message>
+    <message>
+        <source>Hole 1 Y (mm)</source>
+        <translation>Trou 1 Y (mm)</translation>
+    </message>
+    <message>
+        <source>Top edge of hole 1 from the work area&apos;s top edge</source>
+        <translation>Bord du haut du trou 1, depuis le bord du haut de la zone de travail</translation>
+    </message>
+    <message>
+        <source>Hole 1 width X2 (mm)</source>
+        <translation>Trou 1 largeur X2 (mm)</translation>
+    </message>
+    <message>
+        <source>Hole 1 height Y2 (mm)</source>
+        <translation>Trou 1 hauteur Y2 (mm)</translation>
+    </message>
+    <message>
+        <source>Hole 1 depth Z (mm)</source>
+        <translation>Trou 1 profondeur Z (mm)</translation>
+    </message>
+    <message>
+        <source>Hole 2 X (mm)</source>
+        <translation>Trou 2 X (mm)</translation>
+    </message>
+    <message>
+        <source>Left edge of hole 2 from the work area&apos;s left edge</source>
+        <translation>Bord gauche du trou 2, depuis le bord gauche de la zone de travail</translation>
+    </message>
+    <message>
+        <source>Hole 2 Y (mm)</source>
+        <translation>Trou 2 Y (mm)</translation>
+    </message>
+    <message>
+        <source>Top edge of hole 2 from the work area&apos;s top edge</source>
+        <translation>Bord du haut du trou 2, depuis le bord du haut de la zone de travail</translation>
+    </message>
+    <message>
+        <source>Hole 2 width X2 (mm)</source>
+        <translation>Trou 2 largeur X2 (mm)</translation>
+    </message>
+    <message>
+        <source>Hole 2 height Y2 (mm)</source>
+        <translation>Trou 2 hauteur Y2 (mm)</translation>
+    </message>
+    <message>
+        <source>Hole 2 depth Z (mm)</source>
+        <translation>Trou 2 profondeur Z (mm)</translation>
+    </message>
+    <message>
+        <source>Fit every open hole into the work area and draw it</source>
+        <translation>Placer chaque trou ouvert dans la zone de travail et le dessiner</translation>
+    </message>
+    <message>
+        <source>Open the next hole row</source>
+        <translation>Ouvrir la ligne de trou suivante</translation>
+    </message>
+    <message>
+        <source>Close the last opened hole row</source>
+        <translation>Fermer la dernière ligne de trou ouverte</translation>
+    </message>
+    <message>
+        <source>Origin X (mm)</source>
+        <translation>Origine X (mm)</translation>
+    </message>
+    <message>
+        <source>Left edge of the work area on the plate</source>
+        <translation>Bord gauche de la zone de travail sur la plaque</translation>
+    </message>
+    <message>
+        <source>Origin Y (mm)</source>
+        <translation>Origine Y (mm)</translation>
+    </message>
+    <message>
+        <source>Top edge of the work area on the plate</source>
+        <translation>Bord du haut de la zone de travail sur la plaque</translation>
+    </message>
+    <message>
+        <source>Centre a work area of half the plate</source>
+        <translation>Centrer une zone de travail de la moitié de la plaque</translation>
+    </message>
+    <message>
+        <source>Work area right edge X (mm)</source>
+        <translation>Bord droit de la zone de travail X (mm)</translation>
+    </message>
+    <message>
+        <source>Where the work area ends on the plate, left to right</source>
+        <translation>Où la zone de travail finit sur la plaque, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Work area bottom edge Y (mm)</source>
+        <translation>Bord du bas de la zone de travail Y (mm)</translation>
+    </message>
+    <message>
+        <source>Where the work area ends on the plate, top to bottom</source>
+        <translation>Où la zone de travail finit sur la plaque, de haut en bas</translation>
+    </message>
+    <message>
+        <source>Work area width (mm)</source>
+        <translation>Largeur de la zone de travail (mm)</translation>
+    </message>
+    <message>
+        <source>Work area height (mm)</source>
+        <translation>Hauteur de la zone de travail (mm)</translation>
+    </message>
+    <message>
+        <source>Plate Z (mm)</source>
+        <translation>Z de la plaque (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness of the plate, added to each hole&apos;s depth in the job file</source>
+        <translation>Épaisseur de la plaque, ajoutée à la profondeur de chaque trou dans le fichier de travail</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plaque</translation>
+    </message>
+    <message>
+        <source>Plate: 270 x 150 mm</source>
+        <translation>Plaque : 270 x 150 mm</translation>
+    </message>
+    <message>
+        <source>Work area</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source>Hole 1</source>
+        <translation>Trou 1</translation>
+    </message>
+    <message>
+        <source>Hole 2</source>
+        <translation>Trou 2</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 mm at %4, %5 on the plate</source>
+        <translation>%1 : %2 x %3 mm à %4, %5 sur la plaque</translation>
+    </message>
+    <message>
+        <source>%1: not on the plate</source>
+        <translation>%1 : pas sur la plaque</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 mm at %4, %5, %6</source>
+        <translation>%1 : %2 x %3 mm à %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>no depth</source>
+        <translation>sans profondeur</translation>
+    </message>
+    <message>
+        <source>depth %1</source>
+        <translation>profondeur %1</translation>
     </message>
 </context>
 <context>

@@ -18,14 +18,14 @@ namespace {
 // caption.
 void nameControls(TFrame2 &f)
 {
-    namePlateEditor(&f);
-    applyTexts(&f, {
+    namePlateEditor(f.names(), f);
+    f.names().name({
         // TROU: the buttons of this edition.
-        {"save", kCaption, QT_TR_NOOP("Save the job to the file test.txt")},
-        {"loadfile", kCaption, QT_TR_NOOP("Load the job from the file test.txt")},
+        {f.save, kCaption, QT_TR_NOOP("Save the job to the file test.txt")},
+        {f.loadfile, kCaption, QT_TR_NOOP("Load the job from the file test.txt")},
 
         // SLICER: the plate view.
-        {"Image1", QT_TR_NOOP("Logo"), QT_TR_NOOP("Open the program's web page")},
+        {f.Image1, QT_TR_NOOP("Logo"), QT_TR_NOOP("Open the program's web page")},
     });
 }
 
@@ -53,6 +53,7 @@ void makeAccessible(TFrame2 &f)
     // and every open hole.
     f.Shape1->setFocusPolicy(Qt::TabFocus);
     keepPlateViewDescribed(f, {f.Shape1, f.trou1, f.trou2});
+    f.names().checkEveryEditNamed(&f);
 }
 
 } // namespace perciva::accessibility

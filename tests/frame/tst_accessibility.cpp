@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,6 +108,7 @@ private slots:
     void everyControlTabReachesHasAName();
     void namesInTheProgramsWords_data();
     void namesInTheProgramsWords();
+    void everyEditHasTheNameMessagesGiveIt();
     void keysPressButtons_data();
     void keysPressButtons();
     void ctrlTabChangesTabsFromAnyControl();
@@ -240,6 +242,21 @@ void AccessibilityTest::namesInTheProgramsWords()
     QFETCH(QString, name);
     Program p;
     QCOMPARE(accessibleName(p.f.findChild<QWidget *>(control)), name);
+}
+
+// The table that names the controls for a screen reader gives the names the
+// messages use too: every edit of the frame is in it, and one added without
+// a row is found at start.
+void AccessibilityTest::everyEditHasTheNameMessagesGiveIt()
+{
+    Program p;
+    QCOMPARE(p.f.names().unnamedEdits(&p.f), QStringList());
+    QCOMPARE(p.f.fieldName(p.f.xtroufin), QStringLiteral("Hole 1, X2 (mm)"));
+    QCOMPARE(p.f.fieldName(p.f.ztrou2), QStringLiteral("Circle, Z (mm)"));
+    QCOMPARE(p.f.fieldName(p.f.Edit3), QStringLiteral("Text for the TEXT test"));
+    auto *added = new QLineEdit(p.f.TabSheet3);
+    added->setObjectName(QStringLiteral("added"));
+    QCOMPARE(p.f.names().unnamedEdits(&p.f), QStringList{QStringLiteral("added")});
 }
 
 void AccessibilityTest::keysPressButtons_data()

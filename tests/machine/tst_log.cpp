@@ -25,6 +25,8 @@ using machine::kLogMaxCharacters;
 using machine::kLogMaxLineLength;
 using machine::kLogMaxLines;
 
+Q_DECLARE_METATYPE(perciva::machine::LogBound)
+
 namespace {
 
 // The machine sends `bytes` from a thread of its own, as fast as the
@@ -77,6 +79,8 @@ class LogTest : public QObject {
     Q_OBJECT
 private slots:
     void longTalkKeepsTheNewestLinesAndCountsTheOthers();
+    void keepsWhatItsFirstLineSays_data();
+    void keepsWhatItsFirstLineSays();
     void readerKeepsTheLineWhileOlderOnesAreDropped();
     void streamWithoutLineEndIsBrokenAndBounded();
     void randomBytesShowAsTheirText();
@@ -120,6 +124,45 @@ void LogTest::longTalkKeepsTheNewestLinesAndCountsTheOthers()
                  .arg(droppedAgain)
                  .arg(kLogMaxLines));
     QCOMPARE(again[1], QStringLiteral("reply %1").arg(droppedAgain));
+}
+
+void LogTest::keepsWhatItsFirstLineSays_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<machine::LogBound>("bound");
+    // Short lines reach the line bound first, long ones the character bound.
+    QTest::newRow("lines") << 8 << 3 * kLogMaxLines << machine::LogBound::Lines;
+    QTest::newRow("characters") << 300 << 3 * kLogMaxCharacters / 300
+                                << machine::LogBound::Characters;
+}
+
+// However the replies were cut into reads, the log holds as much as its
+// first line promises, not less: the bound it names is full.
+void LogTest::keepsWhatItsFirstLineSays()
+{
+    QFETCH(int, width);
+    QFETCH(int, count);
+    QFETCH(machine::LogBound, bound);
+    Connected p;
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += QByteArray::number(i).rightJustified(width, '0') + "\n";
+    talk(p, bytes);
+    const QStringList lines = logLines(p);
+    const int kept = int(lines.size()) - 2; // less the note and the marker's line
+    QCOMPARE(lines.first(), machine::ReplyLog::droppedLinesNote(count - kept, bound));
+    QCOMPARE(lines[1], QString::fromLatin1(QByteArray::number(count - kept).rightJustified(width, '0')));
+    const int held = int(lines.size()) - 1;
+    const qsizetype characters =
+        p.f.Memo2->document()->characterCount() - p.f.Memo2->document()->firstBlock().length();
+    if (bound == machine::LogBound::Lines) {
+        QCOMPARE(held, kLogMaxLines);
+    } else {
+        QVERIFY(characters <= kLogMaxCharacters);
+        // One line more would not have fitted.
+        QVERIFY(characters + width + 1 > kLogMaxCharacters);
+    }
 }
 
 void LogTest::readerKeepsTheLineWhileOlderOnesAreDropped()
@@ -224,7 +267,7 @@ void LogTest::executeOfAJobLargerThanTheLogKeepsItsEnd()
     const QString note = lines.takeFirst();
     const qsizetype pieces = (text.size() + kLogMaxLineLength - 1) / kLogMaxLineLength;
     const qsizetype dropped = pieces - lines.size();
-    QCOMPARE(note, machine::ReplyLog::droppedLinesNote(dropped));
+    QCOMPARE(note, machine::ReplyLog::droppedLinesNote(dropped, machine::LogBound::Characters));
     for (const QString &line : std::as_const(lines))
         QVERIFY(line.size() <= kLogMaxLineLength);
     const QString kept = lines.join(QString());

@@ -54,6 +54,7 @@ private slots:
     void layout_data();
     void layout();
     void nothingOfTheFullEdition();
+    void everyEditHasTheNameMessagesGiveIt();
     void delKeepsTexts();
     void anyTextInTheOrigin();
     void groupBoxesShowTheirControlsWhole();
@@ -144,6 +145,16 @@ void ReducedTest::nothingOfTheFullEdition()
         QTest::keyClicks(e, QStringLiteral("a-1"));
         QCOMPARE(e->text(), QStringLiteral("0a-1"));
     }
+}
+
+// The table that names the controls for a screen reader gives the names the
+// messages use too, every edit of this frame included.
+void ReducedTest::everyEditHasTheNameMessagesGiveIt()
+{
+    Program p;
+    QCOMPARE(p.f.names().unnamedEdits(&p.f), QStringList());
+    QCOMPARE(p.f.fieldName(p.f.xtroufin1), QStringLiteral("Hole 2, X2 (mm)"));
+    QCOMPARE(p.f.fieldName(p.f.Edit2), QStringLiteral("Work area height (mm)"));
 }
 
 void ReducedTest::delKeepsTexts()
