@@ -48,6 +48,8 @@ private slots:
     void captions();
     void statusLinesAndQuestions_data();
     void statusLinesAndQuestions();
+    void errorBoxAndStatusLine_data();
+    void errorBoxAndStatusLine();
     void pickMessageAndDepthQuestion_data();
     void pickMessageAndDepthQuestion();
     void qtsOwnDialogs_data();
@@ -202,6 +204,38 @@ void TranslationsTest::statusLinesAndQuestions()
     QTEST(p.dialogs.inputs.back().prompt, "namePrompt");
     QFETCH(QString, saved);
     QCOMPARE(p.f.statusLine()->text(), saved.arg(folder.filePath(QStringLiteral("job.tavex"))));
+}
+
+// An edit left empty: the error box names it, the status line says what
+// stopped, a screen reader names the edit, all in the pupil's language.
+void TranslationsTest::errorBoxAndStatusLine_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("English") << false << "Hole 1, X (mm) is empty: a whole number of millimetres is wanted"
+                             << "OK stopped: Hole 1, X (mm) is empty" << "Hole 1 X (mm)";
+    QTest::newRow("French") << true
+                            << QString::fromUtf8("Trou 1, X (mm) est vide : il faut un nombre entier de millimètres")
+                            << QString::fromUtf8("OK arrêté : Trou 1, X (mm) est vide") << "Trou 1 X (mm)";
+}
+
+void TranslationsTest::errorBoxAndStatusLine()
+{
+    QFETCH(bool, french);
+    LanguageKept kept;
+    if (french)
+        installTranslations(*qApp, QStringLiteral("fr"));
+    Program p;
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    typeInto(p.f.xtrou, QString());
+    p.dialogs.errorAnswers = {ErrorChoice::Continue};
+    QTest::mouseClick(p.f.ok, Qt::LeftButton);
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QTEST(p.dialogs.errors.front(), "message");
+    QTEST(p.f.statusLine()->text(), "status");
+    QTEST(p.f.xtrou->accessibleName(), "heard");
 }
 
 // PICK's message and the depth it asks for.
