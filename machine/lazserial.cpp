@@ -346,9 +346,9 @@ void TLazSerial::SetActive(bool active)
             virtualMachine_.stop();
             const std::size_t why = e.message.find('\n');
             throw SerialError(machine::virtualMachineFailure(
-                QStringLiteral("The simulator's serial line %1 could not be opened: %2")
-                    .arg(device, QString::fromStdString(why == std::string::npos ? std::string("no reason given.")
-                                                                                 : e.message.substr(why + 1)))));
+                tr("The simulator's serial line %1 could not be opened: %2")
+                    .arg(device, why == std::string::npos ? tr("no reason given.")
+                                                          : QString::fromStdString(e.message.substr(why + 1)))));
         }
     }
     reader_ = std::make_unique<QSocketNotifier>(line_, QSocketNotifier::Read);
@@ -683,7 +683,7 @@ void TLazSerial::startEnded()
 std::string TLazSerial::lineName() const
 {
     if (settings_.virtualMachine())
-        return "the virtual machine (" + virtualMachine_.device().toStdString() + ")";
+        return tr("the virtual machine (%1)").arg(virtualMachine_.device()).toStdString();
     return settings_.device.toStdString();
 }
 

@@ -80,7 +80,11 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     // Completing a typed path from the list, only to a device of that very
     // name: device paths differ by case.
     device->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    device->addItem(kVirtualMachineDevice, kVirtualMachineDevice);
+    // The virtual machine by its name in the window's language; the device
+    // the settings keep is its one name in every language.
+    const QString virtualMachine = tr("Virtual machine (simulator window)");
+    device->addItem(virtualMachine, kVirtualMachineDevice);
+    captionPaths_.insert(virtualMachine, kVirtualMachineDevice);
     captionPaths_.insert(kVirtualMachineDevice, kVirtualMachineDevice);
     rereadDevices();
     // The field shows the device chosen last: as the list names it, or as

@@ -62,7 +62,7 @@ QString findSimulator(const QString &programDir)
 std::string virtualMachineFailure(const QString &why)
 {
     return QCoreApplication::translate("perciva::machine::VirtualMachine", "Could not open device %1\n%2")
-        .arg(kVirtualMachineDevice, why)
+        .arg(QCoreApplication::translate("perciva::PortSettingsDialog", "Virtual machine (simulator window)"), why)
         .toStdString();
 }
 

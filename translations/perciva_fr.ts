@@ -117,6 +117,10 @@
         <source>How the machine stops the line while it cannot take more; the machine uses hardware (RTS/CTS)</source>
         <translation>Comment la machine arrête la ligne quand elle ne peut plus rien prendre ; la machine utilise le matériel (RTS/CTS)</translation>
     </message>
+    <message>
+        <source>Virtual machine (simulator window)</source>
+        <translation>Machine virtuelle (fenêtre du simulateur)</translation>
+    </message>
 </context>
 <context>
     <name>perciva::QtDialogs</name>
@@ -565,6 +569,21 @@ La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>perciva::TLazSerial</name>
+    <message>
+        <source>The simulator&apos;s serial line %1 could not be opened: %2</source>
+        <translation>La ligne série %1 du simulateur n&apos;a pas pu être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>sans raison donnée.</translation>
+    </message>
+    <message>
+        <source>the virtual machine (%1)</source>
+        <translation>la machine virtuelle (%1)</translation>
     </message>
 </context>
 <context>
