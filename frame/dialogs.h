@@ -90,7 +90,8 @@ private:
     bool native_ = true;
 };
 
-// "Description (*.ext)|*.ext" as Qt's name filter "Description (*.ext)".
+// "Description (*.ext)|*.ext", pairs one after another, as Qt's name
+// filters "Description (*.ext);;...".
 QString qtNameFilter(const QString &filter);
 
 } // namespace perciva

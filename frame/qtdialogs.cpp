@@ -24,10 +24,14 @@ QString qtNameFilter(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     if (parts.size() < 2)
         return filter;
-    // Qt reads the patterns from the parentheses of the description.
-    if (parts[0].contains(QLatin1Char('(')))
-        return parts[0];
-    return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
+    // Each description and its patterns make one of Qt's filters; Qt reads
+    // the patterns from the parentheses of the description.
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << (parts[i].contains(QLatin1Char('('))
+                        ? parts[i]
+                        : parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
+    return filters.join(QStringLiteral(";;"));
 }
 
 namespace {

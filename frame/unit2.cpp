@@ -72,7 +72,10 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
 
     LazCom = new TLazSerial(this);
     LazCom->setObjectName(QStringLiteral("LazCom"));
-    OpenDialog1.filter = tr("Fichiers slicer TVX (*.tavex)|*.tavex");
+    // The job files, and beside them the plates pupils lay out in the
+    // Windows edition (its test.txt), which LOAD takes in.
+    OpenDialog1.filter = tr("Fichiers slicer TVX (*.tavex)|*.tavex") + QLatin1Char('|')
+                       + tr("Plates from the Windows edition (*.txt)") + QStringLiteral("|*.txt");
 
     // Only now, with every control at its designed value, do events reach
     // the handlers: nothing above ran one.

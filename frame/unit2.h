@@ -151,8 +151,9 @@ public:
     // Job files (jobfile/).
     void savefile(QObject *sender);
     void readfile(QObject *sender);
-    // LOAD's steps, from the file read whole.
-    void applyJob(jobfile::FullJobReader &reader, QObject *sender, const QString &chosen);
+    // LOAD's steps, from the file read whole; whether they ended at the end
+    // marker.
+    bool applyJob(jobfile::FullJobReader &reader, QObject *sender, const QString &chosen);
 
     // Machine link (machine/).
     void close(QObject *sender);
@@ -170,6 +171,8 @@ public:
     void ToggleBox1Click(QObject *sender);
     // EXECUTE's question before it sends a file that is not a job.
     bool sendAnyway(const QString &chosen, const jobfile::JobCheck &check);
+    // EXECUTE of a plate from the Windows edition: not sent, and why.
+    void refuseWindowsPlate(const QString &chosen);
     void ToggleBox1Change(QObject *sender);
     void RadioButton6Change(QObject *sender);
     void Button9Click(QObject *sender);

@@ -41,6 +41,8 @@ public:
 
     std::size_t oddLine = 0;
     std::string why;
+    JobFault fault = JobFault::None;
+    std::string oddText, wantedText;
 
 private:
     // Line n, when the file has it.
@@ -49,12 +51,14 @@ private:
         return n <= lines_.size() ? &lines_[n - 1] : nullptr;
     }
 
-    bool odd(std::size_t n, const std::string &wanted)
+    bool odd(std::size_t n, const std::string &wanted, JobFault kind = JobFault::Changed)
     {
         oddLine = n;
+        fault = kind;
+        oddText = quotedText(*line(n));
         why = words("perciva::jobfile", "line %1 reads %2 where a job has %3")
                   .arg(std::to_string(n))
-                  .arg(quotedText(*line(n)))
+                  .arg(oddText)
                   .arg(wanted);
         return true;
     }
@@ -62,13 +66,15 @@ private:
     bool marker(std::size_t n, std::string_view text)
     {
         const std::string_view *l = line(n);
-        return l && *l != text && odd(n, quotedText(text));
+        if (l && *l != text)
+            wantedText = std::string(text);
+        return l && *l != text && odd(n, quotedText(text), JobFault::NotTheMark);
     }
 
     bool number(std::size_t n)
     {
         const std::string_view *l = line(n);
-        return l && !isPlainNumber(*l) && odd(n, words("perciva::jobfile", "a whole number"));
+        return l && !isPlainNumber(*l) && odd(n, words("perciva::jobfile", "a whole number"), JobFault::NotANumber);
     }
 
     // Line n holds the number of the text on line `copied`, as SAVE writes
@@ -135,13 +141,19 @@ JobCheck checkJob(std::string_view bytes)
     if (checker.findOddLine(circle)) {
         check.firstOddLine = checker.oddLine;
         check.why = checker.why;
+        check.fault = checker.fault;
+        check.oddText = checker.oddText;
+        check.wantedText = checker.wantedText;
         return check;
     }
     if (count == 0) {
+        check.fault = JobFault::Empty;
         check.why = words("perciva::jobfile", "it has no lines");
         return check;
     }
     if (count != wanted) {
+        check.fault = count > wanted ? JobFault::TooLong : JobFault::TooShort;
+        check.wantedLines = wanted;
         check.firstOddLine = count > wanted ? wanted + 1 : 0;
         check.why = count > wanted
             ? words("perciva::jobfile", "line %1 follows the end marker \"...\" of line %2")

@@ -8,10 +8,15 @@
 #include "fulljob.h"
 #include "jobio.h"
 #include "jobrecords.h"
+#include "jobcheck.h"
+#include "jobwords.h"
 #include "memoline.h"
+#include "reducedplate.h"
 #include "textlines.h"
 #include "trackbar.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -131,6 +136,49 @@ QString overrunWords(const TFrame2 &f, const FullJob &job)
                                  : TFrame2::tr(": press OK to fit them"));
 }
 
+// A pupil's plate from the Windows edition, laid out here as the pupil left
+// it: the plate as NEW FILE leaves it (the file holds no far edges, so the
+// work area is the whole plate), the circle and both hole slots closed, then
+// the origin and plate Z, and each hole in its own slot, opened by NEW and
+// fitted and drawn by OK, as the Windows edition drew it.
+void importWindowsPlate(TFrame2 &f, const ReducedPlateFile &plate, QObject *sender)
+{
+    if (f.delcircle->isEnabled())
+        f.delecircle(sender);
+    while (f.xtrou->isEnabled())
+        f.delClick(sender);
+    f.newfile(sender);
+    if (!plate.holes.empty()) {
+        f.writeText(f.xorigin, qText(plate.originX));
+        f.writeText(f.yorigin, qText(plate.originY));
+        f.writeText(f.zedit, qText(plate.plateZ));
+    }
+    const SlotControls holeSlots[] = {f.slotHole1(), f.slotHole2()};
+    for (std::size_t i = 0; i < plate.holes.size(); ++i) {
+        const ReducedPlateHole &hole = plate.holes[i];
+        f.trou(sender);
+        f.writeText(holeSlots[i].x, qText(hole.x));
+        f.writeText(holeSlots[i].y, qText(hole.y));
+        f.writeInt(holeSlots[i].x2, hole.x2);
+        f.writeInt(holeSlots[i].y2, hole.y2);
+        f.writeInt(holeSlots[i].z, hole.z);
+    }
+    f.validate(sender);
+}
+
+QString importedWords(const QString &chosen, std::size_t holes)
+{
+    const QString name = QFileInfo(chosen).fileName();
+    if (holes == 0)
+        return QCoreApplication::translate("JobFiles", "Imported %1 from the Windows edition: no hole was open in it")
+            .arg(name);
+    return (holes == 1 ? QCoreApplication::translate("JobFiles", "Imported %1 from the Windows edition: 1 hole. "
+                                                                 "SAVE makes the job for the machine")
+                       : QCoreApplication::translate("JobFiles", "Imported %1 from the Windows edition: 2 holes. "
+                                                                 "SAVE makes the job for the machine"))
+        .arg(name);
+}
+
 } // namespace
 
 void TFrame2::savefile(QObject *)
@@ -161,28 +209,44 @@ void TFrame2::readfile(QObject *sender)
     OpenDialog1.fileName = *chosen;
 
     // The file is read whole and closed before its first line is applied.
-    FullJobReader reader(jobfile::splitLines(readJobFile(*chosen)));
+    const std::string bytes = readJobFile(*chosen);
+    // A pupil's plate from the Windows edition is taken in as that plate,
+    // never read line by line as if it were a job.
+    if (const std::optional<ReducedPlateFile> plate = readReducedPlate(bytes)) {
+        importWindowsPlate(*this, *plate, sender);
+        announce(importedWords(*chosen, plate->holes.size()));
+        return;
+    }
+    FullJobReader reader(jobfile::splitLines(bytes));
     // A line that is no number stops LOAD there; the status line says which.
     const auto stoppedAt = [&](Error &e) {
         if (e.status.empty())
             e.status = tr("line %1 of %2: ").arg(reader.lineNumber()).arg(*chosen).toStdString()
                      + e.message;
     };
+    bool ended = false;
     try {
-        applyJob(reader, sender, *chosen);
+        ended = applyJob(reader, sender, *chosen);
     } catch (ConversionError &e) {
         stoppedAt(e);
         throw;
     }
+    // What was loaded is no job SAVE writes: the status line says so, for
+    // whoever would SAVE or EXECUTE it next.
+    // (A file without end marker has said so already.)
+    const JobCheck check = checkJob(bytes);
+    if (ended && !check.isJob)
+        announce(QCoreApplication::translate("JobFiles", "Loaded %1, but it is not a job saved by SAVE: %2")
+                     .arg(*chosen, notAJobWords(check)));
 }
 
-void TFrame2::applyJob(FullJobReader &reader, QObject *sender, const QString &chosen)
+bool TFrame2::applyJob(FullJobReader &reader, QObject *sender, const QString &chosen)
 {
     while (const std::optional<LoadStep> step = reader.next()) {
         switch (step->kind) {
         case LoadStep::Kind::EndMarker:
             announce(tr("Loaded %1").arg(chosen));
-            return;
+            return true;
         case LoadStep::Kind::OpenCircle:
             openCircle();
             break;
@@ -196,6 +260,7 @@ void TFrame2::applyJob(FullJobReader &reader, QObject *sender, const QString &ch
     Memo1->appendPlainText(qText(memoLine(reader.loadText())));
     validate(sender);
     announce(tr("Loaded %1: not a whole job file, its text is in the loaded lines").arg(chosen));
+    return false;
 }
 
 } // namespace perciva

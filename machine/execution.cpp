@@ -5,9 +5,12 @@
 #include "errors.h"
 #include "jobcheck.h"
 #include "jobio.h"
+#include "jobwords.h"
 #include "lazserial.h"
 #include "machinelink.h"
+#include "reducedplate.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -55,6 +58,13 @@ void TFrame2::ToggleBox1Click(QObject *)
     // exactly as it is stored.
     const QByteArray file = jobfile::readJobBytes(*chosen);
     const std::string_view lines(file.constData(), std::size_t(file.size()));
+
+    // A pupil's plate from the Windows edition is no job: it never goes out,
+    // and the teacher is told how to make the job from it.
+    if (jobfile::readReducedPlate(lines)) {
+        refuseWindowsPlate(*chosen);
+        return;
+    }
 
     // The machine takes every line as a command: a file SAVE could not have
     // written goes out only when the user says so.
@@ -112,15 +122,32 @@ void TFrame2::ToggleBox1Click(QObject *)
 bool TFrame2::sendAnyway(const QString &chosen, const jobfile::JobCheck &check)
 {
     const QString text =
-        tr("\"%1\" is not a job file saved by SAVE: it has %2 %3, and %4.\n\n"
-           "The machine takes every line it is sent as a command. Send it all the same?")
-            .arg(chosen)
-            .arg(check.lineCount)
-            .arg(check.lineCount == 1 ? tr("line") : tr("lines"))
-            .arg(QString::fromStdString(check.why));
+        QCoreApplication::translate("Execution",
+                                    "\"%1\" is not a job file saved by SAVE: %2.\n\n"
+                                    "The machine takes every line it is sent as a command. Send it all the same?")
+            .arg(chosen, jobfile::notAJobWords(check));
     return modal([&] {
         return dialogs().question(text, tr("Send it"), tr("Cancel"));
     });
+}
+
+// EXECUTE's outcome for a plate from the Windows edition: nothing sent.
+void TFrame2::refuseWindowsPlate(const QString &chosen)
+{
+    modal([&] {
+        dialogs().showMessage(
+            QCoreApplication::translate(
+                "Execution",
+                "\"%1\" is a plate from the Windows edition, not a job: nothing was sent.\n\n"
+                "The machine needs a job. To make one, LOAD this file, then SAVE: "
+                "EXECUTE the file that SAVE writes.")
+                .arg(chosen));
+        return true;
+    });
+    announce(QCoreApplication::translate("Execution",
+                                         "Nothing sent: %1 is a plate from the Windows edition. "
+                                         "LOAD it, then SAVE, and EXECUTE the saved job")
+                 .arg(chosen));
 }
 
 void TFrame2::ToggleBox1Change(QObject *) {}

@@ -39,8 +39,12 @@ QString buildTreeGuide(const QString &programDir)
 QUrl logoAddress(const QString &webPage, const QString &programDir)
 {
     QString guide = existingFile(QDir(programDir).filePath(QLatin1String(kInstalledGuide)));
+    // A build tree's guide first: the full edition's build tree keeps the
+    // reduced page at the place the Windows program carries it.
     if (guide.isEmpty())
         guide = buildTreeGuide(programDir);
+    if (guide.isEmpty())
+        guide = existingFile(QDir(programDir).filePath(QLatin1String(kBundledGuide)));
     if (!guide.isEmpty())
         return QUrl::fromLocalFile(guide);
     return webPage.isEmpty() ? QUrl() : QUrl(webPage);

@@ -47,7 +47,7 @@ package_packages=(dpkg-dev file librsvg2-bin)
 windows_packages=(
   g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev libgl-dev
   qt6-l10n-tools qt6-translations-l10n
-  dpkg-dev librsvg2-bin icoutils zip unzip
+  dpkg-dev librsvg2-bin icoutils zip unzip wixl msitools
   wine wine64 fonts-wine xvfb xauth python3-xlib
 )
 

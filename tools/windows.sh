@@ -11,10 +11,14 @@
 #    packed copy of such a folder after checking its checksum (by default the
 #    one beside the repository, ../shared/toolchains/, where there is one);
 # 3. builds the reduced edition for Windows (Release, a GUI program) in
-#    build/windows and lays out perciva-reduced-VERSION-windows-x64.zip here;
-# 4. unless --no-test: unzips it into an empty folder of a fresh wine prefix
-#    and runs the reduced lesson on it (tests/windows/winelesson.py), then
-#    once more in another fresh prefix with a French user locale.
+#    build/windows and lays out perciva-reduced-VERSION-windows-x64.zip and
+#    the Windows Installer package perciva-reduced-VERSION-windows-x64.msi
+#    (tools/windows-msi.sh) here;
+# 4. unless --no-test: unzips the zip into an empty folder of a fresh wine
+#    prefix and runs the reduced lesson on it (tests/windows/winelesson.py),
+#    once more in another fresh prefix with a French user locale, then
+#    installs the package in another fresh prefix as a school does, uses and
+#    uninstalls it (tests/windows/winemsi.py).
 # Exit status: 0 done, 1 failed, 77 the wine test was skipped because wine
 # cannot run on this machine (the zip is made all the same; the reason is
 # printed).
@@ -176,6 +180,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build/windows/CMakeCache.
 zip=perciva-reduced-$version-windows-x64.zip
 cp "build/windows/$zip" "$zip"
 echo "== $zip: $(du -k "$zip" | cut -f1) KiB, built and zipped in $(took "$start")"
+# The same files as a Windows Installer package, for a school's IT.
+msi=perciva-reduced-$version-windows-x64.msi
+bash tools/windows-msi.sh build/windows "$msi"
+echo "== $msi: $(du -k "$msi" | cut -f1) KiB"
 
 [ "$run_test" -eq 1 ] || exit 0
 echo "== the reduced lesson under wine"
@@ -190,5 +198,11 @@ if [ "$status" -eq 0 ]; then
     /usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures" \
     fr_FR.UTF-8 || status=$?
 fi
+echo "== the installer under wine, as a school installs it"
+msi_status=0
+xvfb-run -a -s "-screen 0 1600x1000x24" \
+  /usr/bin/python3 tests/windows/winemsi.py "$root/$msi" "$root/tests/support/pupil-plate.txt" \
+    "$root/build/windows" || msi_status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 77 ] || status=$msi_status
 echo "== the wine test took $(took "$start")"
 exit $status

@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Execution</name>
+    <message>
+        <source>&quot;%1&quot; is not a job file saved by SAVE: %2.
+
+The machine takes every line it is sent as a command. Send it all the same?</source>
+        <translation>« %1 » n&apos;est pas un fichier de travail enregistré par SAUVER : %2.
+
+La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a plate from the Windows edition, not a job: nothing was sent.
+
+The machine needs a job. To make one, LOAD this file, then SAVE: EXECUTE the file that SAVE writes.</source>
+        <translation>« %1 » est une plaque de l&apos;édition Windows, pas un travail : rien n&apos;a été envoyé.
+
+La machine a besoin d&apos;un travail. Pour en faire un : OUVRIR ce fichier, puis SAUVER ; EXÉCUTER ensuite le fichier que SAUVER écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing sent: %1 is a plate from the Windows edition. LOAD it, then SAVE, and EXECUTE the saved job</source>
+        <translation>Rien n&apos;est envoyé : %1 est une plaque de l&apos;édition Windows. Ouvrez-la avec OUVRIR, puis SAUVER, et EXÉCUTER le travail enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>JobFiles</name>
+    <message>
+        <source>Imported %1 from the Windows edition: no hole was open in it</source>
+        <translation>%1 est repris de l&apos;édition Windows : aucun trou n&apos;y était ouvert</translation>
+    </message>
+    <message>
+        <source>Imported %1 from the Windows edition: 1 hole. SAVE makes the job for the machine</source>
+        <translation>%1 est repris de l&apos;édition Windows : 1 trou. SAUVER fait le travail pour la machine</translation>
+    </message>
+    <message>
+        <source>Imported %1 from the Windows edition: 2 holes. SAVE makes the job for the machine</source>
+        <translation>%1 est repris de l&apos;édition Windows : 2 trous. SAUVER fait le travail pour la machine</translation>
+    </message>
+    <message>
+        <source>Loaded %1, but it is not a job saved by SAVE: %2</source>
+        <translation>Ouvert : %1, mais ce n&apos;est pas un travail enregistré par SAUVER : %2</translation>
+    </message>
+</context>
+<context>
+    <name>JobWords</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it has one line, where a job has 42 (44 with a circle)</source>
+        <translation>il a une ligne, alors qu&apos;un travail en a 42 (44 avec un cercle)</translation>
+    </message>
+    <message>
+        <source>it has %1 lines, where a job has 42 (44 with a circle)</source>
+        <translation>il a %1 lignes, alors qu&apos;un travail en a 42 (44 avec un cercle)</translation>
+    </message>
+    <message>
+        <source>it goes on after the end mark &quot;...&quot; that closes a job</source>
+        <translation>il continue après la marque de fin « ... » qui ferme un travail</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 where a job has a number</source>
+        <translation>la ligne %1 contient %2 là où un travail a un nombre</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 where a job has &quot;%3&quot;</source>
+        <translation>la ligne %1 contient %2 là où un travail a « %3 »</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2, which does not agree with the lines SAVE wrote before it: the file was changed after it was saved</source>
+        <translation>la ligne %1 contient %2, qui ne va pas avec les lignes que SAUVER a écrites avant : le fichier a été changé après l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -484,22 +557,6 @@
         <translation>%1 lignes de %2 envoyées%3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a job file saved by SAVE: it has %2 %3, and %4.
-
-The machine takes every line it is sent as a command. Send it all the same?</source>
-        <translation>« %1 » n&apos;est pas un fichier de travail enregistré par SAUVER : il a %2 %3, et %4.
-
-La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?</translation>
-    </message>
-    <message>
-        <source>line</source>
-        <translation>ligne</translation>
-    </message>
-    <message>
-        <source>lines</source>
-        <translation>lignes</translation>
-    </message>
-    <message>
         <source>[%1 older lines dropped: the log keeps the last %2 lines]</source>
         <translation>[%1 lignes anciennes retirées : le journal garde les %2 dernières lignes]</translation>
     </message>
@@ -558,6 +615,10 @@ La machine prend chaque ligne reçue pour un ordre. L&apos;envoyer quand même ?
     <message>
         <source>[%1 older lines dropped: the log keeps the last %2 characters]</source>
         <translation>[%1 lignes anciennes retirées : le journal garde les %2 derniers caractères]</translation>
+    </message>
+    <message>
+        <source>Plates from the Windows edition (*.txt)</source>
+        <translation>Plaques de l&apos;édition Windows (*.txt)</translation>
     </message>
 </context>
 <context>

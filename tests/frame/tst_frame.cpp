@@ -221,7 +221,7 @@ void FrameTest::startState()
     for (const auto &[button, tag] : tags)
         QCOMPARE(button->property("Tag").toInt(), tag);
     QCOMPARE(f.Panel2->geometry().united(f.Panel1->geometry()), f.Panel2->geometry());
-    QCOMPARE(f.OpenDialog1.filter, QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex"));
+    QCOMPARE(f.OpenDialog1.filter, QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex|Plates from the Windows edition (*.txt)|*.txt"));
 }
 
 // The logo is read when it is first drawn; the SLICER tab shows it.

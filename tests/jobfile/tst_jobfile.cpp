@@ -5,8 +5,11 @@
 #include "filebytes.h"
 #include "fixture.h"
 #include "jobio.h"
+#include "pupilplate.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -211,6 +214,11 @@ private slots:
     void realFileDialogs();
     void openDialogStartsAfresh();
     void pressOnTheBarGivesOneErrorBox();
+    void loadTakesInAPlateFromTheWindowsEdition_data();
+    void loadTakesInAPlateFromTheWindowsEdition();
+    void loadSaysWhenAFileIsNoJob();
+    void loadOfAWindowsPlateWithNoHole();
+    void realOpenDialogOffersThePlatesOfTheWindowsEdition();
 };
 
 void JobFileTest::saveWorkedExampleByteForByte()
@@ -240,7 +248,7 @@ void JobFileTest::loadWorkedExample()
     load(p, path);
 
     QVERIFY(p.dialogs.errors.isEmpty());
-    QCOMPARE(p.dialogs.fileFilters, QStringList{"Fichiers slicer TVX (*.tavex)|*.tavex"});
+    QCOMPARE(p.dialogs.fileFilters, QStringList{"Fichiers slicer TVX (*.tavex)|*.tavex|Plates from the Windows edition (*.txt)|*.txt"});
     QCOMPARE(f.OpenDialog1.fileName, path);
     QCOMPARE(texts(f.slotHole1()), (QStringList{"30", "40", "50", "20", "3"}));
     QCOMPARE(texts(f.slotHole2()), (QStringList{"0", "0", "0", "0", "0"}));
@@ -429,7 +437,7 @@ void JobFileTest::saveSaysWhatItDid()
     QCOMPARE(statusHeard(f), "Saved " + job);
     // The folder dialog shows the job files already there, so that the names
     // taken can be seen.
-    QCOMPARE(p.dialogs.folderFilters.constLast(), QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex"));
+    QCOMPARE(p.dialogs.folderFilters.constLast(), QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex|Plates from the Windows edition (*.txt)|*.txt"));
     save(p, dir.path(), QStringLiteral("job"));
     QCOMPARE(statusHeard(f), "Saved " + job + " (replaced the file that was there)");
 
@@ -1066,6 +1074,123 @@ void JobFileTest::pressOnTheBarGivesOneErrorBox()
     QCOMPARE(f.Edit1->text(), width);
     QCOMPARE(f.Shape1->geometry(), workArea);
     QCOMPARE(f.xorigin->text(), QStringLiteral("hello"));
+}
+
+// A pupil's test.txt from the Windows edition (written by that edition's
+// SAVE, pupilplate.h), copied to the workshop, with either line end: LOAD
+// lays out the pupil's plate, whatever was on screen before, with the holes
+// at the pixels the Windows edition drew them; SAVE then writes its job.
+// PERCIVA_WINDOWS_PLATE names another copy of that plate's file to load:
+// the one the Windows program itself saved under wine (tests/windows).
+void JobFileTest::loadTakesInAPlateFromTheWindowsEdition_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("CR LF, as saved") << QByteArray("\r\n");
+    QTest::newRow("LF, as a copy may leave it") << QByteArray("\n");
+}
+
+void JobFileTest::loadTakesInAPlateFromTheWindowsEdition()
+{
+    QFETCH(QByteArray, lineEnd);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("test.txt");
+    const QString saved = qEnvironmentVariable("PERCIVA_WINDOWS_PLATE", QStringLiteral(PERCIVA_PUPIL_PLATE));
+    QVERIFY(writeBytes(path, readBytes(saved).replace("\r\n", lineEnd)));
+    Program p;
+    TFrame2 &f = p.f;
+    typeWorkedExample(p); // hole 1 and the circle open, far edges moved
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    f.TrackBar1->setValue(100);
+    load(p, path);
+
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(statusHeard(f), QStringLiteral("Imported test.txt from the Windows edition: 2 holes. "
+                                            "SAVE makes the job for the machine"));
+    QCOMPARE(f.xorigin->text(), kPupilPlate[0]);
+    QCOMPARE(f.yorigin->text(), kPupilPlate[1]);
+    QCOMPARE(f.zedit->text(), kPupilPlate[2]);
+    QCOMPARE(texts(f.slotHole1()), kPupilHoles[0]);
+    QCOMPARE(texts(f.slotHole2()), kPupilHoles[1]);
+    // Both holes open and drawn as after NEW and OK; no circle; the whole
+    // plate the work area.
+    for (QLineEdit *e : f.slotHole1().edits() + f.slotHole2().edits())
+        QVERIFY(e->isEnabled());
+    QVERIFY(!f.new_->isEnabled());
+    QVERIFY(!f.xtrou2->isEnabled());
+    QVERIFY(f.circle->isEnabled());
+    QCOMPARE(f.TrackBar1->value(), f.TrackBar1->maximum());
+    QCOMPARE(f.TrackBar2->value(), f.TrackBar2->maximum());
+    QVERIFY(!f.trou1->isHidden() && !f.trou2->isHidden());
+    QCOMPARE(f.trou1->geometry(), kPupilMarkers[0]);
+    QCOMPARE(f.trou2->geometry(), kPupilMarkers[1]);
+
+    save(p, dir.path(), QStringLiteral("pupil"));
+    QCOMPARE(readBytes(dir.filePath("pupil.tavex")), pupilJob());
+}
+
+// A file LOAD reads line by line but that is no job SAVE writes: the status
+// line says so in plain words, after the load.
+void JobFileTest::loadSaysWhenAFileIsNoJob()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("changed.tavex");
+    QVERIFY(writeBytes(path, workedExample().replace("\n30\n40\n0\n---", "\n31\n40\n0\n---")));
+    Program p;
+    load(p, path);
+    QCOMPARE(statusHeard(p.f), "Loaded " + path + ", but it is not a job saved by SAVE: line 11 holds \"31\", "
+                               "which does not agree with the lines SAVE wrote before it: the file was "
+                               "changed after it was saved");
+    QCOMPARE(p.f.xtrou->text(), QStringLiteral("30")); // read as a job is read
+    QCOMPARE(p.f.xtroufin2->text(), QStringLiteral("40"));
+}
+
+// The Windows edition saves the single line "..." when no hole is open: an
+// empty plate, taken in as such (its origin is not "...").
+void JobFileTest::loadOfAWindowsPlateWithNoHole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("test.txt");
+    QVERIFY(writeBytes(path, "...\r\n"));
+    Program p;
+    TFrame2 &f = p.f;
+    typeWorkedExample(p);
+    load(p, path);
+    QVERIFY(p.dialogs.errors.isEmpty());
+    QCOMPARE(statusHeard(f), QStringLiteral("Imported test.txt from the Windows edition: no hole was open in it"));
+    QCOMPARE(f.xorigin->text(), QStringLiteral("0"));
+    QCOMPARE(texts(f.slotCircle()), (QStringList{"0", "0", "0", "0", "0"}));
+    QVERIFY(!f.xtrou->isEnabled() && !f.xtrou2->isEnabled());
+}
+
+// In Qt's own Open dialog the teacher switches the file type to the Windows
+// edition's plates, sees the pupil's test.txt, and opens it.
+void JobFileTest::realOpenDialogOffersThePlatesOfTheWindowsEdition()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(PERCIVA_PUPIL_PLATE), dir.filePath("test.txt")));
+    QtDialogsWindow w;
+    TFrame2 &f = w.f;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QStringList filters;
+    QString listed;
+    whenShown<QFileDialog>([&](QFileDialog *d) {
+        filters = d->nameFilters();
+        auto *types = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        d->setDirectory(dir.path());
+        QTest::keyClick(types, Qt::Key_Down);
+        auto *view = d->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }, 5000));
+        listed = view->model()->index(0, 0, view->rootIndex()).data().toString();
+        answerFileDialog(dir.path(), QStringLiteral("test.txt"));
+    });
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(filters, (QStringList{"Fichiers slicer TVX (*.tavex)", "Plates from the Windows edition (*.txt)"}));
+    QCOMPARE(listed, QStringLiteral("test.txt"));
+    QCOMPARE(statusHeard(f), QStringLiteral("Imported test.txt from the Windows edition: 2 holes. "
+                                            "SAVE makes the job for the machine"));
+    QCOMPARE(w.aborts, 0);
 }
 
 QTEST_MAIN(JobFileTest)

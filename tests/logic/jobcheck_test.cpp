@@ -106,3 +106,29 @@ INSTANTIATE_TEST_SUITE_P(
         OddCase{"cutShort", lf(Lines(kWorkedExample.begin(), kWorkedExample.begin() + 30)), 30, 0,
                 "it ends at line 30, where a job has 44 lines"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// What a message puts in plain words: the kind of fault, the odd line's text
+// and what a job has there.
+TEST(JobCheck, SaysWhatKindOfLineIsWrong)
+{
+    struct Case {
+        std::string bytes;
+        JobFault fault;
+        std::string oddText, wantedText;
+    } cases[] = {
+        {"", JobFault::Empty, "", ""},
+        {"Dear class,\nbring your plates.\n", JobFault::TooShort, "", ""},
+        {lf(kWorkedExample) + "t1\n", JobFault::TooLong, "", ""},
+        {lf(with(kWorkedExample, 4, "abc")), JobFault::NotANumber, "\"abc\"", ""},
+        {lf(with(kWorkedExample, 14, "+++")), JobFault::NotTheMark, "\"+++\"", "---"},
+        {lf(with(kWorkedExample, 11, "31")), JobFault::Changed, "\"31\"", ""},
+        {lf(with(kWorkedExample, 37, "101")), JobFault::Changed, "\"101\"", ""},
+    };
+    for (const Case &c : cases) {
+        const JobCheck check = checkJob(c.bytes);
+        EXPECT_EQ(check.fault, c.fault) << c.bytes;
+        EXPECT_EQ(check.oddText, c.oddText) << c.bytes;
+        EXPECT_EQ(check.wantedText, c.wantedText) << c.bytes;
+    }
+    EXPECT_EQ(checkJob(lf(kWorkedExample)).fault, JobFault::None);
+}

@@ -3,6 +3,7 @@
 
 #include "filebytes.h"
 #include "machinefixture.h"
+#include "pupilplate.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ using namespace perciva::testing;
 
 namespace {
 
-const QString kJobFilter = QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex");
+const QString kJobFilter = QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex|Plates from the Windows edition (*.txt)|*.txt");
 
 struct JobFiles {
     QTemporaryDir dir;
@@ -70,6 +71,7 @@ private slots:
     void everyClickRunsAndFlipsTheLook();
     void executeAsksOnceBeforeSendingAFileThatIsNoJob();
     void executeSendsAJobAtOnce();
+    void aPlateFromTheWindowsEditionGoesOutOnlyAsItsJob();
 };
 
 void ExecutionTest::textOption_data()
@@ -304,20 +306,22 @@ void ExecutionTest::executeAsksOnceBeforeSendingAFileThatIsNoJob()
     const QString text = files.write("Dear class,\nbring your plates.\nt1\n");
     ::execute(p, text, false);
     QCOMPARE(p.dialogs.questions,
-             QStringList{"\"" + text + "\" is not a job file saved by SAVE: it has 3 lines, and it ends "
-                         "at line 3, where a job has 42 lines.\n\nThe machine takes every line it is "
+             QStringList{"\"" + text + "\" is not a job file saved by SAVE: it has 3 lines, where a job has "
+                         "42 (44 with a circle).\n\nThe machine takes every line it is "
                          "sent as a command. Send it all the same?|Send it|Cancel"});
     QCOMPARE(statusHeard(p.f), "Nothing sent: " + text + " is not a job file");
     QCOMPARE(logText(p), QString());
 
     // A job with one computed line changed (the return corner X, which is
-    // the number of the X copied on line 6): its line is named.
+    // the number of the X copied on line 6): its line is named, in words
+    // that do no arithmetic.
     QByteArray job = workedExample();
     const QString changed = files.write(job.replace("\n30\n40\n0\n---", "\n31\n40\n0\n---"));
     ::execute(p, changed, false);
     QCOMPARE(p.dialogs.questions.size(), 2);
     QVERIFY2(p.dialogs.questions[1].contains(
-                 "it has 44 lines, and line 11 reads \"31\" where a job has \"30\", the number of line 6."),
+                 ": line 11 holds \"31\", which does not agree with the lines SAVE wrote before it: the file "
+                 "was changed after it was saved.\n\n"),
              qPrintable(p.dialogs.questions[1]));
     markEnd(p);
     QTRY_COMPARE(p.pty.received(), QByteArray("z,5,"));
@@ -344,6 +348,38 @@ void ExecutionTest::executeSendsAJobAtOnce()
     markEnd(p);
     const QByteArray example = workedExample();
     QTRY_COMPARE(p.pty.received(), QByteArray(example).replace('\n', ',') + "z,5,");
+}
+
+// A pupil's test.txt from the Windows edition (pupilplate.h) on EXECUTE:
+// nothing goes out, and the teacher is told how to make the job. LOAD, SAVE
+// and EXECUTE of the saved job then put the pupil's plate on the wire.
+void ExecutionTest::aPlateFromTheWindowsEditionGoesOutOnlyAsItsJob()
+{
+    Connected p;
+    QTemporaryDir dir;
+    const QString plate = dir.filePath(QStringLiteral("test.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(PERCIVA_PUPIL_PLATE), plate));
+    ::execute(p, plate);
+    QCOMPARE(p.dialogs.questions, QStringList());
+    QCOMPARE(p.dialogs.messages,
+             QStringList{"\"" + plate + "\" is a plate from the Windows edition, not a job: nothing was "
+                         "sent.\n\nThe machine needs a job. To make one, LOAD this file, then SAVE: EXECUTE "
+                         "the file that SAVE writes."});
+    QCOMPARE(statusHeard(p.f), "Nothing sent: " + plate + " is a plate from the Windows edition. LOAD it, "
+                               "then SAVE, and EXECUTE the saved job");
+    QCOMPARE(logText(p), QString());
+
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet1);
+    p.dialogs.fileAnswers.push_back(plate);
+    click(p.f.SpeedButton3);
+    p.dialogs.folderAnswers.push_back(dir.path());
+    p.dialogs.inputAnswers.push_back(QStringLiteral("pupil"));
+    click(p.f.SpeedButton2);
+    ::execute(p, dir.filePath(QStringLiteral("pupil.tavex")), false);
+    QCOMPARE(p.dialogs.questions, QStringList());
+    markEnd(p);
+    QTRY_COMPARE(p.pty.received(), pupilJob().replace('\n', ',') + "z,5,");
+    QVERIFY(p.dialogs.errors.isEmpty());
 }
 
 QTEST_MAIN(ExecutionTest)

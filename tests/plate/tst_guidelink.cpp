@@ -56,6 +56,15 @@ void GuideLinkTest::addressForALayout_data()
     QTest::newRow("nearest build tree has no guide")
         << QStringList{"b/CMakeCache.txt", "b/guide/index.html", "b/inner/CMakeCache.txt"}
         << "b/inner" << "" << "";
+    QTest::newRow("beside the Windows program")
+        << QStringList{"perciva/perciva.exe", "perciva/guide/reduced.html", "perciva/guide/index.html"}
+        << "perciva" << page << "file:perciva/guide/reduced.html";
+    QTest::newRow("a build tree's guide holds the Windows page too")
+        << QStringList{"b/CMakeCache.txt", "b/guide/index.html", "b/guide/reduced.html"} << "b" << ""
+        << "file:b/guide/index.html";
+    QTest::newRow("Windows program staged in a build tree")
+        << QStringList{"w/CMakeCache.txt", "w/stage/perciva.exe", "w/stage/guide/reduced.html"}
+        << "w/stage" << "" << "file:w/stage/guide/reduced.html";
     QTest::newRow("no guide, no web page") << QStringList{"usr/bin/"} << "usr/bin" << "" << "";
     QTest::newRow("no guide, web page set") << QStringList{"usr/bin/"} << "usr/bin" << page << page;
     QTest::newRow("a folder named like the guide")

@@ -2,6 +2,7 @@
 // slots, SAVE and LOAD of "./test.txt" in the working directory.
 
 #include "fixture.h"
+#include "pupilplate.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@ private slots:
     void loadOfAMissingFile();
     void saveRefusesABadNumber();
     void failedSaveKeepsWhatWasThere();
+    void pupilPlateOfTheClassroom();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -336,6 +338,29 @@ void ReducedTest::failedSaveKeepsWhatWasThere()
 
 // Every control the layout puts in a group box shows whole, except the logo,
 // which the layout puts 8 pixels above the SLICER box's client area.
+// The plate a pupil lays out for the workshop: both holes, OK, SAVE. The
+// full edition's tests take this very test.txt in (pupilplate.h).
+void ReducedTest::pupilPlateOfTheClassroom()
+{
+    Program p;
+    TFrame2 &f = p.f;
+    typeInto(f.xorigin, kPupilPlate[0]);
+    typeInto(f.yorigin, kPupilPlate[1]);
+    typeInto(f.zedit, kPupilPlate[2]);
+    const SlotControls holeSlots[] = {f.slotHole1(), f.slotHole2()};
+    for (int slot = 0; slot < 2; ++slot) {
+        QTest::mouseClick(f.new_, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            typeInto(holeSlots[slot].edits()[i], kPupilHoles[slot][i]);
+    }
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(f.trou1->geometry(), kPupilMarkers[0]);
+    QCOMPARE(f.trou2->geometry(), kPupilMarkers[1]);
+    QTest::mouseClick(f.save, Qt::LeftButton);
+    QCOMPARE(readAll(QStringLiteral("test.txt")), readAll(QStringLiteral(PERCIVA_PUPIL_PLATE)));
+    QVERIFY(p.dialogs.errors.isEmpty());
+}
+
 void ReducedTest::groupBoxesShowTheirControlsWhole()
 {
     Program p;

@@ -112,6 +112,26 @@ class Wine:
         print(f"  a fresh wine prefix in {time.monotonic() - start:.0f} s", flush=True)
         return True
 
+    def stand_in_browser(self):
+        """What the system's browser is asked to open, written to a file
+        (returned): wine hands a web page to the Linux desktop's browser
+        (winebrowser), here to a script instead of a real browser."""
+        bin_dir = os.path.join(self.work, "bin")
+        os.makedirs(bin_dir)
+        record = os.path.join(self.work, "opened.txt")
+        browser = os.path.join(bin_dir, "xdg-open")
+        with open(browser, "w") as f:
+            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> '{record}'\n")
+        os.chmod(browser, 0o755)
+        self.env["PATH"] = bin_dir + os.pathsep + self.env.get("PATH", "")
+        # Every Windows opens a web page (.html) with its browser; a prefix
+        # made without wine's own HTML engine has no such entry.
+        for args in ([r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers", "/t", "REG_SZ", "/d", browser],
+                     [r"HKCR\.html", "/ve", "/t", "REG_SZ", "/d", "htmlfile"]):
+            subprocess.run(["wine", "reg", "add", *args, "/f"], env=self.env, stdout=self.log,
+                           stderr=self.log, timeout=300)
+        return record
+
     def start(self, program, cwd):
         self.proc = subprocess.Popen(["wine", program], cwd=cwd, env=self.env,
                                      stdout=self.log, stderr=self.log)
@@ -235,12 +255,15 @@ def unpack(zip_path, folder):
     missing = BUNDLE - files
     if missing:
         raise Failed(f"the zip lacks {sorted(missing)}")
-    extra = {f for f in files - BUNDLE if not f.startswith("licenses/")}
+    extra = {f for f in files - BUNDLE if not f.startswith(("licenses/", "guide/"))}
     if extra:
         raise Failed(f"the zip holds what the program does not need: {sorted(extra)}")
     for licence in ("LGPL-3.0.txt", "GPL-3.0.txt", "Qt-copyright.txt", "README.txt"):
         if f"licenses/{licence}" not in files:
             raise Failed(f"the zip lacks licenses/{licence}")
+    for page in ("reduced.html", "reduced.png", "style.css", "index.html"):
+        if f"guide/{page}" not in files:
+            raise Failed(f"the zip lacks the guide's guide/{page}")
     # A GUI program: Windows opens no console window for it (the PE
     # header's subsystem 2, not 3).
     exe = open(os.path.join(base, "perciva.exe"), "rb").read()
@@ -393,9 +416,15 @@ def run(lesson, pictures, suffix=""):
     if w.window("perciva"):
         raise Failed("an error box is open after the letter was rubbed out")
 
-    step("A click on the logo opens nothing while the program has no web page; the window stays")
+    step("A click on the logo asks the browser to open the guide's page beside the program")
     w.click(*at().slicer(384 + 90, -8 + 50))
-    time.sleep(2.0)
+    opened = wait_for("the browser asked to open a page",
+                      lambda: os.path.exists(lesson.browser) and open(lesson.browser).read().strip(),
+                      timeout=60)
+    guide = os.path.relpath(os.path.join(program_folder, "guide", "reduced.html"), w.drive_c)
+    if "c:/" + guide.replace(" ", "%20") not in opened:
+        raise Failed(f"the logo asked the browser to open {opened!r}, not C:/{guide}")
+    print(f"  the browser was asked to open {opened}", flush=True)
     lesson.expect_alive()
     others = [g for name in ("perciva", "Form1") for _, g in w.top_windows(name)]
     if others != [lesson.geometry]:
@@ -439,6 +468,7 @@ def main():
         os.makedirs(pupil)
         lesson = Lesson(wine, pupil)
         lesson.program = os.path.join(base, "perciva.exe")
+        lesson.browser = wine.stand_in_browser()
         wine.start(lesson.program, pupil)
         try:
             run(lesson, pictures, suffix)
