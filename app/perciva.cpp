@@ -2,6 +2,7 @@
 
 #include "edition.h"
 #include "keptstyle.h"
+#include "schoolsettings.h"
 #include "translations.h"
 #include "unit1.h"
 
@@ -12,10 +13,6 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // French on a French desktop, the program's own English everywhere else.
-    // (A school's choice of language, once it has one, is the second
-    // argument: "fr", "en", or empty for the desktop's.)
-    perciva::installTranslations(application);
     perciva::keepStandardIcons();
     // perciva writes no settings anywhere, so that however it ends (EXIT,
     // Abort, a signal, a crash) nothing of it is left behind. Qt's file
@@ -29,8 +26,17 @@ int main(int argc, char *argv[])
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 #endif
+    // The pupils' language, before any window is made (the window takes its
+    // words as it is built): the school's choice ("en", "fr"), or where it
+    // makes none the desktop's. French on a French desktop, the program's
+    // own English everywhere else.
+    perciva::installTranslations(application, perciva::SchoolSettings::fromSystem().language());
+    // The school's settings: the system's file, which pupils cannot change,
+    // read now in the pupils' language, so that what it says of a setting it
+    // cannot use is said in their words.
+    const perciva::SchoolSettings school = perciva::SchoolSettings::fromSystem();
     perciva::EditionDialogs dialogs;
-    perciva::TForm1 Form1(dialogs);
+    perciva::TForm1 Form1(dialogs, school);
     dialogs.setParent(&Form1);
     // On a screen too small for the window, the window fits the screen and
     // the frame scrolls inside it.

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "keptstyle.h"
+#include "schoolsettings.h"
 #include "unit2.h"
 #include "windowfit.h"
 
@@ -13,7 +14,9 @@
 
 namespace perciva {
 
-TForm1::TForm1(Dialogs &dialogs)
+TForm1::TForm1(Dialogs &dialogs) : TForm1(dialogs, SchoolSettings()) {}
+
+TForm1::TForm1(Dialogs &dialogs, const SchoolSettings &school)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -42,6 +45,7 @@ TForm1::TForm1(Dialogs &dialogs)
     Frame21 = new TFrame2(dialogs, client);
     // The window's own size for the frame takes the place of its designed one.
     Frame21->setGeometry(8, 8, 1401, 657);
+    Frame21->useSchoolSettings(school);
 }
 
 void TForm1::fitInto(const QRect &available)

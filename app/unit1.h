@@ -9,12 +9,15 @@ class QScrollArea;
 namespace perciva {
 
 class Dialogs;
+class SchoolSettings;
 class TFrame2;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
+    // The school's settings (none by default) go to the frame as it starts.
     explicit TForm1(Dialogs &dialogs);
+    TForm1(Dialogs &dialogs, const SchoolSettings &school);
 
     TFrame2 *Frame21;
 

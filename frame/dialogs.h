@@ -32,6 +32,13 @@ public:
     // names ("Description|*.ext") are shown among the folders, not to be
     // chosen.
     virtual std::optional<QString> selectDirectory(const QString &filter) = 0;
+    // The file to write, or nothing when cancelled: a name typed or chosen
+    // (the dialog asks before it names a file that is there). filter is
+    // "Description|*.ext"; suggestedName the name the dialog shows first.
+    virtual std::optional<QString> saveFile(const QString &filter, const QString &suggestedName) = 0;
+    // The folder the next file dialog opens in (the school's), after which
+    // each opens in the folder the last one left; nothing by default.
+    virtual void startFileDialogsIn(const QString &folder) {}
     // The settings chosen with OK, or nothing when cancelled.
     virtual std::optional<SerialSettings> portSettings(const SerialSettings &current) = 0;
     // The error box: title, message, Continue or Abort.
@@ -68,6 +75,8 @@ public:
                      const QString &defaultText) override;
     std::optional<QString> openFile(const QString &filter, const QString &lastFileName) override;
     std::optional<QString> selectDirectory(const QString &filter) override;
+    std::optional<QString> saveFile(const QString &filter, const QString &suggestedName) override;
+    void startFileDialogsIn(const QString &folder) override { startFolder_ = folder; }
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
     ErrorChoice errorBox(const QString &title, const QString &message) override;
     bool question(const QString &text, const QString &yes, const QString &no) override;
@@ -85,8 +94,11 @@ private:
     // The file chosen in `dialog` (empty when it gives none), or nothing
     // when cancelled.
     std::optional<QString> runFileDialog(QFileDialog &dialog);
+    // The first file dialog opens in the school's folder.
+    void startIn(QFileDialog &dialog);
 
     QWidget *parent_ = nullptr;
+    QString startFolder_; // where the next file dialog opens; empty once one has
     bool native_ = true;
 };
 

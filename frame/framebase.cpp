@@ -1,6 +1,7 @@
 #include "framebase.h"
 
 #include "errors.h"
+#include "schoolsettings.h"
 #include "wholenumber.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,13 @@ TFrameBase::TFrameBase(Dialogs &dialogs, QWidget *parent)
       guard_([this](std::exception_ptr e) { report(e); }),
       abort_([] { std::_Exit(EXIT_FAILURE); })
 {
+}
+
+void TFrameBase::useSchoolSettings(const SchoolSettings &school)
+{
+    dialogs_.startFileDialogsIn(school.folder());
+    if (!school.problems().isEmpty())
+        announce(school.problems());
 }
 
 namespace {

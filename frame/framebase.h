@@ -19,6 +19,9 @@
 #include <functional>
 
 class QLabel;
+namespace perciva {
+class SchoolSettings;
+}
 class QLineEdit;
 class QSlider;
 
@@ -30,6 +33,11 @@ public:
     TFrameBase(Dialogs &dialogs, QWidget *parent);
 
     Dialogs &dialogs() const { return dialogs_; }
+
+    // The school's settings, once at start: the file dialogs' first folder,
+    // and on the status line what could not be used. An edition's frame
+    // takes what else it uses (the machine's device).
+    virtual void useSchoolSettings(const SchoolSettings &school);
     SlotGuard &guard() { return guard_; }
 
     // Work done ahead of need while the window is idle.

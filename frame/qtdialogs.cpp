@@ -104,7 +104,14 @@ QString QtDialogs::inputBox(const QString &caption, const QString &prompt, const
     return run(*dialog) == QDialog::Accepted ? dialog->textValue() : defaultText;
 }
 
-// Made for one use, a file dialog opens in the folder the last one left.
+// Made for one use, a file dialog opens in the folder the last one left; the
+// first in the school's folder, where it has one.
+void QtDialogs::startIn(QFileDialog &dialog)
+{
+    if (const QString start = std::exchange(startFolder_, QString()); !start.isEmpty())
+        dialog.setDirectory(start);
+}
+
 std::optional<QString> QtDialogs::runFileDialog(QFileDialog &dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, !native_);
@@ -121,6 +128,7 @@ std::optional<QString> QtDialogs::openFile(const QString &filter, const QString 
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(qtNameFilter(filter));
+    startIn(*dialog);
     if (!lastFileName.isEmpty())
         dialog->selectFile(lastFileName);
     const std::optional<QString> chosen = runFileDialog(*dialog);
@@ -135,7 +143,23 @@ std::optional<QString> QtDialogs::selectDirectory(const QString &filter)
     dialog->setOption(QFileDialog::DontUseNativeDialog, !native_);
     dialog->setProxyModel(new FilesGreyed(dialog.get()));
     dialog->setNameFilter(qtNameFilter(filter));
+    startIn(*dialog);
     return runFileDialog(*dialog);
+}
+
+std::optional<QString> QtDialogs::saveFile(const QString &filter, const QString &suggestedName)
+{
+    const auto dialog = oneUse<QFileDialog>(parent_);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(qtNameFilter(filter));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() > 1 && parts[1].startsWith(QLatin1String("*.")))
+        dialog->setDefaultSuffix(parts[1].mid(2));
+    startIn(*dialog);
+    dialog->selectFile(suggestedName);
+    const std::optional<QString> chosen = runFileDialog(*dialog);
+    return chosen && !chosen->isEmpty() ? chosen : std::nullopt;
 }
 
 void drawDialogAhead(Ahead &ahead, std::function<QWidget *()> make)

@@ -4,8 +4,13 @@
 #include "deferredicon.h"
 #include "lazserial.h"
 #include "plateview.h"
+#include "record.h"
+#include "schoolchoices.h"
+#include "schoolsettings.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -83,7 +88,20 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     accessibility::makeAccessible(*this);
 }
 
-TFrame2::~TFrame2() = default;
+TFrame2::~TFrame2()
+{
+    // The record's last lines reach the system log, unless it takes none.
+    machine::recordFlushed(std::chrono::milliseconds(500));
+}
+
+void TFrame2::useSchoolSettings(const SchoolSettings &school)
+{
+    SerialSettings settings = LazCom->settings();
+    settings.device = school.device() == QLatin1String(school::kVirtualMachine.data()) ? kVirtualMachineDevice
+                                                                                     : school.device();
+    LazCom->setSettings(settings);
+    TFrameBase::useSchoolSettings(school);
+}
 
 void TFrame2::buildSlicerTab()
 {
@@ -175,6 +193,18 @@ void TFrame2::buildLogTab()
     // instead of being broken anywhere, which costs time growing with the
     // square of its length.
     Memo2->setWordWrapMode(QTextOption::WordWrap);
+    // The log can be kept: its context menu is the memo's own with "Save log
+    // as…" below, offered once the log holds something.
+    saveLogAction = new QAction(tr("Save log as\u2026"), Memo2);
+    saveLogAction->setObjectName(QStringLiteral("saveLogAction"));
+    Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo2, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const std::unique_ptr<QMenu> menu(Memo2->createStandardContextMenu(at));
+        menu->addSeparator();
+        saveLogAction->setEnabled(!Memo2->document()->isEmpty());
+        menu->addAction(saveLogAction);
+        menu->exec(Memo2->viewport()->mapToGlobal(at));
+    });
 }
 
 void TFrame2::buildControlTab()
@@ -305,10 +335,12 @@ void TFrame2::wireEvents()
     wire(RadioButton6, &QRadioButton::toggled, &TFrame2::RadioButton6Change);
     wire(Button9, &QPushButton::clicked, &TFrame2::Button9Click);
     wire(stopwaiting, &QPushButton::clicked, &TFrame2::stopwaitingClick);
+    wire(saveLogAction, &QAction::triggered, &TFrame2::saveLogAs);
     // What the status line says of an action stopped by an error.
     setFailureWords(SpeedButton2, tr("Nothing saved"));
     setFailureWords(SpeedButton3, tr("LOAD stopped"));
     setFailureWords(ToggleBox1, tr("Nothing sent"));
+    setFailureWords(saveLogAction, tr("Nothing saved"));
 }
 
 SlotControls TFrame2::slotCircle() const

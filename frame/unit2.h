@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -80,6 +81,8 @@ public:
 
     // LOG tab.
     QPlainTextEdit *Memo2;
+    // "Save log as…" in the log's context menu.
+    QAction *saveLogAction;
 
     // CONTROL tab.
     TGroupBox *GroupBox4;
@@ -102,6 +105,9 @@ public:
     // Components without a window.
     TLazSerial *LazCom;
     TOpenDialog OpenDialog1;
+
+    // Also the device the port-settings dialog is filled in with.
+    void useSchoolSettings(const SchoolSettings &school) override;
 
     SlotControls slotHole1() const;
     SlotControls slotHole2() const;
@@ -177,6 +183,8 @@ public:
     void RadioButton6Change(QObject *sender);
     void Button9Click(QObject *sender);
     void stopwaitingClick(QObject *sender);
+    // The log's text to a file the user chooses, as plain UTF-8.
+    void saveLogAs(QObject *sender);
 
 private:
     // The log (Memo2) grows at its end only, without moving what the user

@@ -4,6 +4,7 @@
 
 #include "lazserial.h"
 #include "machinelink.h"
+#include "record.h"
 
 #include <QPainter>
 
@@ -101,6 +102,7 @@ void TFrame2::clearcanva(QObject *)
     xhere = 0;
     yhere = 0;
     zhere = 40;
+    machine::record(LazCom->Active() ? "CLEAR" : "CLEAR: not connected, nothing sent");
     machine::send(*LazCom, {"r"});
 }
 

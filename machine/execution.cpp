@@ -8,9 +8,11 @@
 #include "jobwords.h"
 #include "lazserial.h"
 #include "machinelink.h"
+#include "record.h"
 #include "reducedplate.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -36,7 +38,21 @@ void TFrame2::Button9Click(QObject *)
         tokens = {"t5"};
     else if (RadioButton6->isChecked())
         tokens = machine::textTokens(Edit3->text().toUtf8().toStdString());
-    machine::showWhatWasSent(*this, machine::send(*LazCom, tokens));
+    // The record names the test by its caption and its command.
+    std::string test;
+    for (const QRadioButton *option : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+        if (option->isChecked())
+            test = option->text().toStdString() + " (" + tokens.front() + ")";
+    if (RadioButton6->isChecked())
+        test = "TEXT \"" + Edit3->text().toStdString() + "\"";
+    const bool connected = LazCom->Active();
+    try {
+        machine::showWhatWasSent(*this, machine::send(*LazCom, tokens));
+    } catch (const SerialError &error) {
+        machine::record("START " + test + ": stopped: " + error.message, machine::RecordLevel::Warning);
+        throw;
+    }
+    machine::record("START " + test + (connected ? std::string() : ": not connected, nothing sent"));
 }
 
 void TFrame2::RadioButton6Change(QObject *)
@@ -61,7 +77,9 @@ void TFrame2::ToggleBox1Click(QObject *)
 
     // A pupil's plate from the Windows edition is no job: it never goes out,
     // and the teacher is told how to make the job from it.
+    const std::string path = QFileInfo(*chosen).absoluteFilePath().toStdString();
     if (jobfile::readReducedPlate(lines)) {
+        machine::record(machine::executeRecord(path, 0, machine::jobLineCount(lines), machine::ExecuteEnd::WindowsPlate));
         refuseWindowsPlate(*chosen);
         return;
     }
@@ -70,6 +88,7 @@ void TFrame2::ToggleBox1Click(QObject *)
     // written goes out only when the user says so.
     const jobfile::JobCheck check = jobfile::checkJob(lines);
     if (!check.isJob && !sendAnyway(*chosen, check)) {
+        machine::record(machine::executeRecord(path, 0, machine::jobLineCount(lines), machine::ExecuteEnd::Cancelled));
         announce(tr("Nothing sent: %1 is not a job file").arg(*chosen));
         return;
     }
@@ -77,6 +96,8 @@ void TFrame2::ToggleBox1Click(QObject *)
 
     // Without an open port nothing goes out, and the log says so.
     if (!LazCom->Active()) {
+        machine::record(
+            machine::executeRecord(path, 0, machine::jobLineCount(lines), machine::ExecuteEnd::NotConnected));
         addLogLine(QString::fromStdString(machine::unsentJobLogText(lines)));
         announce(tr("Nothing sent: not connected"));
         return;
@@ -106,6 +127,11 @@ void TFrame2::ToggleBox1Click(QObject *)
         fault ? machine::linesOut(lines, std::size_t(std::max<qint64>(out, 0))) : machine::jobLineCount(lines);
     addLogLine(QString::fromStdString(machine::jobLogText(lines, sent)));
     const std::size_t total = machine::jobLineCount(lines);
+    if (fault)
+        machine::record(machine::executeRecord(path, sent, total, machine::ExecuteEnd::Stopped, *fault),
+                        machine::RecordLevel::Warning);
+    else
+        machine::record(machine::executeRecord(path, sent, total, machine::ExecuteEnd::Whole));
     if (fault) {
         // The error box tells why; the status line what went out before.
         SerialError error(*fault, tr("Stopped: %1 of %2 lines of %3 sent%4")

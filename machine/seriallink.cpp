@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "lazserial.h"
 #include "machinelink.h"
+#include "record.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -160,6 +161,18 @@ QString readyText(const SimulatorStart &start)
         .arg(start.z);
 }
 
+namespace {
+
+// The record's line of a connect that failed: the device and why, then the
+// error goes on to the error box.
+[[noreturn]] void recordFailedConnect(const QString &device, const SerialError &error)
+{
+    record("connect " + device.toStdString() + ": not opened: " + error.message, RecordLevel::Warning);
+    throw;
+}
+
+} // namespace
+
 } // namespace machine
 
 void TFrame2::Test(QObject *)
@@ -179,10 +192,17 @@ void TFrame2::Test(QObject *)
         // virtual machine starts as the panel shows the machine, beside the
         // window, in the background: LazComStartEnded follows.
         LazCom->setSimulatorStart(machine::simulatorStart(*this));
-        LazCom->SetActive(true);
-        LazCom->Open();
+        const QString device = LazCom->settings().device;
+        try {
+            LazCom->SetActive(true);
+            LazCom->Open();
+        } catch (const SerialError &error) {
+            machine::recordFailedConnect(device, error);
+        }
         if (LazCom->Starting())
             machine::showStarting(*this, true);
+        else if (LazCom->Active())
+            machine::record("connect " + device.toStdString() + ": opened");
     } else {
         machine::wipeTrace(*Shape4);
         machine::enableJogControls(*this, false);
@@ -190,6 +210,9 @@ void TFrame2::Test(QObject *)
         xhere = 0;
         yhere = 0;
         zhere = 40;
+        const bool connected = LazCom->Active() || LazCom->Starting();
+        machine::record("disconnect " + LazCom->settings().device.toStdString()
+                        + (connected ? "" : ": was not connected"));
         LazCom->Close();
         LazCom->SetActive(false);
         machine::raiseFault(*LazCom);
@@ -201,7 +224,13 @@ void TFrame2::LazComStartEnded(QObject *)
     if (LazCom->Starting())
         return; // a newer start is under way
     machine::showStarting(*this, false);
-    machine::raiseFault(*LazCom);
+    try {
+        machine::raiseFault(*LazCom);
+    } catch (const SerialError &error) {
+        if (LazCom->settings().virtualMachine())
+            machine::recordFailedConnect(LazCom->settings().device, error);
+        throw;
+    }
     if (!LazCom->settings().virtualMachine()) {
         announce(tr("Virtual machine not started: another device was chosen"));
         return;
@@ -210,6 +239,7 @@ void TFrame2::LazComStartEnded(QObject *)
         announce(tr("Not connected: the virtual machine was stopped before it started"));
         return;
     }
+    machine::record("connect " + LazCom->settings().device.toStdString() + ": opened");
     // It started as the panel showed the machine then; O/I pressed meanwhile
     // went nowhere.
     const machine::SimulatorStart &started = LazCom->simulatorStart();
@@ -226,7 +256,13 @@ void TFrame2::LazComRxData(QObject *)
         appendToLog(LazCom->ReadData());
     }
     // The component closed a line that broke; say what happened.
-    machine::raiseFault(*LazCom);
+    try {
+        machine::raiseFault(*LazCom);
+    } catch (const SerialError &error) {
+        machine::record("connection lost on " + LazCom->settings().device.toStdString() + ": " + error.message,
+                        machine::RecordLevel::Warning);
+        throw;
+    }
 }
 
 void TFrame2::stopwaitingClick(QObject *)
@@ -240,6 +276,8 @@ void TFrame2::close(QObject *)
     // port is closed here, so that a line that stalls with output left to
     // send is told of before the window goes.
     QCoreApplication::quit();
+    if (LazCom->Active() || LazCom->Starting())
+        machine::record("disconnect " + LazCom->settings().device.toStdString() + " at EXIT");
     LazCom->Close();
     machine::raiseFault(*LazCom);
 }

@@ -36,6 +36,8 @@ files=(
   usr/share/doc/perciva/slicer.png
   usr/share/doc/perciva/copyright
   usr/share/doc/perciva/changelog.gz
+  usr/share/doc/perciva/teacher.html
+  etc/xdg/perciva/perciva.conf
 )
 check_tree() {
   for f in "${files[@]}"; do
@@ -66,6 +68,9 @@ deb="$work/deb/perciva_${version}_${arch}.deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") (found: $(ls "$work/deb"))"
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6serialport6' \
   || fail "the package's dependencies were not computed from its programs"
+# The school's settings are the school's: an upgrade keeps its changes.
+dpkg-deb --info "$deb" conffiles | grep -qx '/etc/xdg/perciva/perciva.conf' \
+  || fail "the school's settings file is not a configuration file of the package"
 
 step "unpack it and start that copy"
 dpkg-deb -x "$deb" "$work/unpacked"

@@ -82,6 +82,33 @@ La machine a besoin d&apos;un travail. Pour en faire un : OUVRIR ce fichier, pui
     </message>
 </context>
 <context>
+    <name>SchoolSettings</name>
+    <message>
+        <source>device &quot;%1&quot; is neither a full path nor &quot;virtual&quot;, %2 used</source>
+        <translation>l&apos;appareil « %1 » n&apos;est ni un chemin complet ni « virtual », %2 est utilisé</translation>
+    </message>
+    <message>
+        <source>folder &quot;%1&quot; is no folder, the working folder used</source>
+        <translation>le dossier « %1 » n&apos;est pas un dossier, le dossier de travail est utilisé</translation>
+    </message>
+    <message>
+        <source>language &quot;%1&quot; is not en or fr, the desktop&apos;s used</source>
+        <translation>la langue « %1 » n&apos;est ni en ni fr, celle du bureau est utilisée</translation>
+    </message>
+    <message>
+        <source>[school] has no key &quot;%1&quot; (device, folder, language), ignored</source>
+        <translation>[school] n&apos;a pas de clé « %1 » (device, folder, language), ignorée</translation>
+    </message>
+    <message>
+        <source>School settings: %1 could not be read, the defaults used</source>
+        <translation>Réglages de l&apos;école : %1 n&apos;a pas pu être lu, les valeurs par défaut sont utilisées</translation>
+    </message>
+    <message>
+        <source>School settings: %1</source>
+        <translation>Réglages de l&apos;école : %1</translation>
+    </message>
+</context>
+<context>
     <name>perciva</name>
     <message>
         <source>%1 is not a whole number</source>
@@ -619,6 +646,18 @@ La machine a besoin d&apos;un travail. Pour en faire un : OUVRIR ce fichier, pui
     <message>
         <source>Plates from the Windows edition (*.txt)</source>
         <translation>Plaques de l&apos;édition Windows (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save log as…</source>
+        <translation>Enregistrer le journal sous…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Nothing saved: no file chosen</source>
+        <translation>Rien n&apos;est enregistré : aucun fichier choisi</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,11 @@ CASE is one of
            connects and a jog's bytes arrive;
   busy     pupil A connects; pupil B's READY on A's device shows the error
            box naming A's perciva and user; A's line keeps working.
+  writes   with the school's settings naming the line and the class folder,
+           pupil A presses READY and Cancel, jogs (the bytes arrive), LOADs
+           a file (the error box, Continue) and presses EXIT: nothing was
+           written in A's home folder, in A's temporary folder or anywhere
+           in /tmp by A's account.
 
 Each pupil is this script again ("pupil" mode), run as that user, driving
 its perciva through the keyboard, the pointer and the accessible tree
@@ -27,6 +32,7 @@ its perciva through the keyboard, the pointer and the accessible tree
 import json
 import os
 import pwd
+import re
 import select
 import shutil
 import signal
@@ -101,6 +107,30 @@ def pupil(program, folder):
                 s.answer_dialog("hello.tavex", "hello.tavex")
                 s.wait_dialog(session.ERROR)
                 s.press_in(session.ERROR, "Abort")
+                code = s.proc.wait(timeout=WAIT)
+                reply({"code": code, "tmp": sorted(os.listdir(temporary))})
+            elif command == "ready":
+                # READY, then Cancel (Escape) in the port settings: the
+                # device the dialog was filled in with opens.
+                s.tab("CONTROL")
+                s.focus_until("READY")
+                s.key("space")
+                s.wait_dialog("Serial port settings")
+                s.key("Escape")
+                session.wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+                reply({})
+            elif command == "load":
+                # LOAD of a file that is no job: the error box, Continue.
+                s.tab("SLICER")
+                s.press("LOAD")
+                s.answer_dialog("hello.tavex", "hello.tavex")
+                s.wait_dialog(session.ERROR)
+                s.press_in(session.ERROR, "Continue")
+                session.wait_for("the error box closing", lambda: not s.dialog(session.ERROR))
+                reply({})
+            elif command == "exit":
+                s.tab("SLICER")
+                s.press("EXIT")
                 code = s.proc.wait(timeout=WAIT)
                 reply({"code": code, "tmp": sorted(os.listdir(temporary))})
             elif command == "left":
@@ -179,16 +209,16 @@ def two_accounts():
 class Desk:
     """A pupil's session, run as that pupil."""
 
-    def __init__(self, program, account, folder, where):
+    def __init__(self, program, account, folder, where, wrap=(), env=()):
         self.account = account
-        home = tempfile.mkdtemp(prefix="pupil-home-", dir=where)
+        self.home = home = tempfile.mkdtemp(prefix="pupil-home-", dir=where)
         runtime = tempfile.mkdtemp(prefix="pupil-run-", dir=where)
         for own in (home, runtime):
             os.chown(own, account.uid, account.gid)
             os.chmod(own, 0o700)
         env = ["HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "PATH=/usr/bin:/bin", "LANG=C.UTF-8",
-               "USER=" + account.name, "LOGNAME=" + account.name]
-        command = ["setpriv", f"--reuid={account.uid}", f"--regid={account.gid}", "--clear-groups",
+               "USER=" + account.name, "LOGNAME=" + account.name, *env]
+        command = [*wrap, "setpriv", f"--reuid={account.uid}", f"--regid={account.gid}", "--clear-groups",
                    "env", "-i", *env,
                    "xvfb-run", "-a", "-s", "-screen 0 1600x1000x24",
                    "dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
@@ -335,6 +365,71 @@ def case_busy(program, a, b, folder, where, line):
     print(f"busy: {b.name}'s READY told {text!r}; {a.name}'s line kept working")
 
 
+# What the pupil's desktop itself keeps in /tmp while it runs (the X server,
+# xvfb-run, the session bus, this script's own temporary folder): perciva
+# writes none of these.
+DESKTOP_FILES = re.compile(r"\.X\d+-lock|\.X11-unix(/X\d+)?|server-\d+\.xkm|xvfb-run\.\w+(/Xauthority)?"
+                           r"|dbus-\w+|pupil-tmp-\w+")
+
+
+def case_writes(program, a, b, folder, where, line):
+    """A pupil's session writes nothing of perciva's: not in the home folder,
+    not in the temporary folder, nowhere in /tmp. The session has a /tmp of
+    its own (a mount namespace), so that what other programs write in the
+    machine's /tmp meanwhile does not count."""
+    private = tempfile.mkdtemp(prefix="pupil-slash-tmp-")
+    os.chmod(private, 0o1777)
+    seen = os.path.join(private, os.path.basename(where))  # the classroom, seen inside
+    os.mkdir(seen)
+    wrap = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+            'mount --bind "$1" "$2" && mount --rbind "$3" /tmp && shift 3 && exec "$@"',
+            "sh", where, seen, private]
+    if subprocess.run([*wrap, "true"], stderr=subprocess.DEVNULL).returncode != 0:
+        shutil.rmtree(private, ignore_errors=True)
+        print("SKIP: a /tmp of the pupil's own needs mount namespaces (unshare --mount)")
+        sys.exit(77)
+    # The school's settings, where Qt's system scope reads them: the line is
+    # the device the port dialog offers, the class folder the dialogs' first.
+    school = os.path.join(where, "xdg")
+    os.makedirs(os.path.join(school, "perciva"))
+    with open(os.path.join(school, "perciva", "perciva.conf"), "w") as f:
+        f.write(f"[school]\ndevice={line.path}\nfolder={folder}\n")
+    for path in (school, os.path.join(school, "perciva")):
+        os.chmod(path, 0o755)
+    os.chmod(os.path.join(school, "perciva", "perciva.conf"), 0o644)
+    try:
+        desk = Desk(program, a, folder, where, wrap, ["XDG_CONFIG_DIRS=" + school])
+        try:
+            desk.do("ready")
+            desk.do("jog")
+            line.expect(f"{a.name}'s jog on the school's device", JOG)
+            desk.do("load")
+            ended = desk.do("exit")
+        finally:
+            desk.close()
+        problems = []
+        if ended["code"] != 0:
+            problems.append(f"EXIT ended it with code {ended['code']}")
+        if ended["tmp"]:
+            problems.append(f"written in its temporary folder: {ended['tmp']}")
+        written = sorted(os.path.relpath(os.path.join(f, n), desk.home)
+                         for f, folders, files in os.walk(desk.home) for n in folders + files)
+        if written:
+            problems.append(f"written in its home folder: {written}")
+        in_tmp = sorted(os.path.relpath(os.path.join(f, n), private)
+                        for f, folders, files in os.walk(private) if f != seen
+                        for n in folders + files if os.path.join(f, n) != seen)
+        in_tmp = [name for name in in_tmp if not DESKTOP_FILES.fullmatch(name)]
+        if in_tmp:
+            problems.append(f"written in /tmp: {in_tmp}")
+        if problems:
+            raise Failed("; ".join(problems))
+    finally:
+        shutil.rmtree(private, ignore_errors=True)
+    print(f"writes: {a.name}'s perciva connected to the school's device, jogged, loaded and ended by "
+          f"EXIT, writing nothing in its home folder or /tmp")
+
+
 def main():
     if sys.argv[1] == "pupil":
         pupil(sys.argv[2], sys.argv[3])
@@ -356,7 +451,7 @@ def main():
             f.write("hello\nworld\n")
         os.chmod(os.path.join(folder, "hello.tavex"), 0o644)
         {"killed": ended_by(signal.SIGKILL), "terminated": ended_by(signal.SIGTERM), "abort": case_abort,
-         "busy": case_busy}[case](program, a, b, folder, where, line)
+         "busy": case_busy, "writes": case_writes}[case](program, a, b, folder, where, line)
     except Failed as failure:
         sys.exit(f"FAIL {case}: {failure}")
     finally:

@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> folderAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<SerialSettings>> portAnswers;
     std::deque<ErrorChoice> errorAnswers;
     std::deque<bool> questionAnswers; // true: the first answer ("Send it")
@@ -46,6 +47,8 @@ public:
     QStringList fileDefaults;
     int folderDialogs = 0;
     QStringList folderFilters;
+    QStringList saveFilters;
+    QStringList saveSuggestions;
     QList<SerialSettings> portDialogs;
     QStringList errors;
     QStringList errorTitles;
@@ -81,6 +84,13 @@ public:
         ++folderDialogs;
         folderFilters << filter;
         return take(folderAnswers);
+    }
+
+    std::optional<QString> saveFile(const QString &filter, const QString &suggestedName) override
+    {
+        saveFilters << filter;
+        saveSuggestions << suggestedName;
+        return take(saveAnswers);
     }
 
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override
