@@ -1138,8 +1138,36 @@ def silent_simulator_beside(program, folder):
     return copy
 
 
+def check_school_language(program, folder):
+    """The school's settings choose the pupils' language over the
+    desktop's: French on an English desktop, English on a French one, the
+    desktop's where the school chooses none."""
+    for school, desktop, tab, save in (("fr", "C", "DÉCOUPE", "SAUVER"),
+                                       ("en", "fr_FR.UTF-8", "SLICER", "SAVE"),
+                                       ("", "fr_FR.UTF-8", "DÉCOUPE", "SAUVER")):
+        settings = os.path.join(folder, f"school-{school or 'none'}")
+        os.makedirs(os.path.join(settings, "perciva"))
+        with open(os.path.join(settings, "perciva", "perciva.conf"), "w") as f:
+            f.write(f"[school]\nlanguage={school}\n" if school else "[school]\n")
+        s = Session(program, {"XDG_CONFIG_DIRS": settings, "LANG": desktop, "LANGUAGE": "", "LC_ALL": "",
+                              "LC_MESSAGES": ""}, cwd=folder)
+        try:
+            s.named(tab, "page tab")
+            s.named(save, "push button")
+        finally:
+            s.close()
+
+
 def main():
     program, case = sys.argv[1], sys.argv[2]
+    if case == "schoollanguage":
+        with tempfile.TemporaryDirectory() as folder:
+            try:
+                check_school_language(program, folder)
+            except Failed as failure:
+                sys.exit(f"FAIL {case}: {failure}")
+        print("1 passed, 0 failed")
+        return
     with tempfile.TemporaryDirectory() as folder:
         # A file that is no job, where LOAD's dialog opens.
         with open(os.path.join(folder, "hello.tavex"), "w") as f:
