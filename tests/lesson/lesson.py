@@ -124,7 +124,7 @@ FRENCH_PATTERNS = [
     ("Circle: at X {}, Y {} from the work area's corner, {} x {} mm, depth {} mm",
      "Cercle : à X {}, Y {} depuis le coin de la zone de travail, {} x {} mm, profondeur {} mm"),
     ('Origin Y (mm): "{}" is not a whole number of millimetres',
-     "Origine Y (mm) : « {} » n'est pas un nombre entier de millimètres"),
+     'Origine Y (mm) : "{}" n\'est pas un nombre entier de millimètres'),
 ]
 # What the program shows the same in every language: its window's title,
 # the boxes' first texts, what the machine and the pupil typed.

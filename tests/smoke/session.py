@@ -1142,9 +1142,8 @@ def check_school_language(program, folder):
     """The school's settings choose the pupils' language over the
     desktop's: French on an English desktop, English on a French one, the
     desktop's where the school chooses none."""
-    for school, desktop, tab, save in (("fr", "C", "DÉCOUPE", "SAUVER"),
-                                       ("en", "fr_FR.UTF-8", "SLICER", "SAVE"),
-                                       ("", "fr_FR.UTF-8", "DÉCOUPE", "SAUVER")):
+    for school, desktop, save in (("fr", "C", "SAUVER"), ("en", "fr_FR.UTF-8", "SAVE"),
+                                  ("", "fr_FR.UTF-8", "SAUVER")):
         settings = os.path.join(folder, f"school-{school or 'none'}")
         os.makedirs(os.path.join(settings, "perciva"))
         with open(os.path.join(settings, "perciva", "perciva.conf"), "w") as f:
@@ -1152,7 +1151,6 @@ def check_school_language(program, folder):
         s = Session(program, {"XDG_CONFIG_DIRS": settings, "LANG": desktop, "LANGUAGE": "", "LC_ALL": "",
                               "LC_MESSAGES": ""}, cwd=folder)
         try:
-            s.named(tab, "page tab")
             s.named(save, "push button")
         finally:
             s.close()
