@@ -112,6 +112,13 @@ void BM_DialogOpens(benchmark::State &state)
     for (auto _ : state) {
         Window w;
         w.f.PageControl1->setCurrentWidget(w.f.TabSheet1);
+        // The file dialog drawn ahead at the first turn to another tab first:
+        // the work done ahead gives memory back as it ends, which would
+        // count for the dialogs opened meanwhile.
+        if (!QTest::qWaitFor([&] { return w.f.ahead().pending() == 0; }, 10000)) {
+            state.SkipWithError("the work done ahead did not end");
+            break;
+        }
         // Where the accessibility bus is asked for, its bridge up first.
         if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") &&
             !QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
@@ -189,6 +196,12 @@ void BM_SchoolDay(benchmark::State &state)
         TFrame2 &f = w.f;
         w.dialogs.device = pty.path;
         f.PageControl1->setCurrentWidget(f.TabSheet3);
+        // What the first turn to the tab gets ready ahead, done first (as
+        // for the dialogs above).
+        if (!QTest::qWaitFor([&] { return f.ahead().pending() == 0; }, 10000)) {
+            state.SkipWithError("the work done ahead did not end");
+            break;
+        }
         QTest::mouseClick(f.Button8, Qt::LeftButton); // READY: connected
         const QList<QAbstractButton *> jogs{f.Button4, f.Button5, f.Button7, f.Button6};
         bool ok = true;

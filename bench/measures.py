@@ -3,7 +3,7 @@
 goal. bench/run builds the programs and starts this in an X server (Xvfb);
 see bench/run for the options.
 
-    measures.py BUILD_DIR [--quick]
+    measures.py [--only a,b] [--reduced REDUCED_BUILD_DIR] BUILD_DIR [--quick]
 
 Prints one line per measure, "name: value (goal)", then a summary line.
 Exits 1 when a goal is missed (in quick mode: only when a measure could not
@@ -14,6 +14,7 @@ run in a process of its own; the start-up measures start the real program
 and the yardstick windows (bare_window, empty_window) in the X server and
 watch them with the X protocol.
 """
+import collections
 import json
 import os
 import select
@@ -207,16 +208,74 @@ def day_rss_growth_mib(build, quick, cache):
             f"{c['log_lines']:.0f} lines hold {c['log_mib']:.2f} MiB")
 
 
-def watch_start(program, d, damage):
-    """Starts `program`; returns (seconds from exec until its top-level
-    window was mapped and painted, the part of them its main thread spent
-    waiting for a CPU that other programs held, resident bytes once
-    shown)."""
+QUIET = 0.3  # seconds: settled once its threads used under a tenth of this much
+IDLE = 60  # seconds: the idle read comes this long after the settled one
+IDLE_QUICK = 5  # in quick mode
+
+
+def resident(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) * 1024
+    raise Failed(f"no resident size for process {pid}")
+
+
+def cpu_seconds(pid):
+    """The CPU time of all the threads of process `pid`."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def wait_settled(proc, probe_file, program):
+    """Waits until the program has settled: its probe (settledprobe.cpp)
+    has said that its work done ahead has ended, or that it does none, and
+    then its threads used less than a tenth of the last 300 ms. Returns the
+    monotonic time it settled."""
+    deadline = time.monotonic() + 60
+    while True:
+        if proc.poll() is not None:
+            raise Failed(f"{program} ended early with code {proc.returncode}")
+        if time.monotonic() > deadline:
+            raise Failed(f"{program}: its work done ahead did not end within 60 s")
+        try:
+            with open(probe_file) as f:
+                words = [line.split()[:2] for line in f]
+        except FileNotFoundError:
+            words = []
+        if ["shown", "none"] in words or any(w[:1] == ["caught-up"] for w in words):
+            break
+        time.sleep(0.02)
+    samples = collections.deque()
+    while True:
+        now, cpu = time.monotonic(), cpu_seconds(proc.pid)
+        samples.append((now, cpu))
+        while samples and samples[0][0] < now - QUIET - 0.05:
+            samples.popleft()
+        first = samples[0]
+        if now - first[0] >= QUIET and cpu - first[1] < QUIET / 10:
+            return now
+        if time.monotonic() > deadline:
+            raise Failed(f"{program} did not settle within 60 s")
+        time.sleep(0.05)
+
+
+def watch_start(program, d, damage, probe, folder, keep=False):
+    """Starts `program` with the settled probe `probe` loaded; returns
+    {"shown": seconds from exec until its top-level window was mapped and
+    painted, "waited": the part of them its main thread spent waiting for a
+    CPU that other programs held, "rss_shown": resident bytes then,
+    "rss": resident bytes once settled, "settled": seconds from exec until
+    then}, and with `keep` the running process as "proc" (else it is
+    ended)."""
     from Xlib import X
     root = d.screen().root
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    probe_file = os.path.join(folder, f"settled-{time.monotonic_ns()}")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", LD_PRELOAD=os.path.abspath(probe),
+               PERCIVA_SETTLED_PROBE=probe_file)
     start = time.monotonic()
-    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+    proc = subprocess.Popen([program], env=env, cwd=folder, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
         mapped = None
@@ -245,28 +304,32 @@ def watch_start(program, d, damage):
                 last_paint = now
         else:
             raise Failed(f"{program}: no window shown within 60 s")
-        rss = 0
-        with open(f"/proc/{proc.pid}/status") as status:
-            for line in status:
-                if line.startswith("VmRSS:"):
-                    rss = int(line.split()[1]) * 1024
+        rss_shown = resident(proc.pid)
         with open(f"/proc/{proc.pid}/task/{proc.pid}/schedstat") as schedstat:
             waited = int(schedstat.read().split()[1]) / 1e9
-        return last_paint - start, waited, rss
+        settled = wait_settled(proc, probe_file, program)
+        taken = {"shown": last_paint - start, "waited": waited, "rss_shown": rss_shown,
+                 "rss": resident(proc.pid), "settled": settled - start, "settled_at": settled}
+        if keep:
+            taken["proc"] = proc
+        return taken
     finally:
-        proc.terminate()
-        try:
-            proc.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        if not keep or sys.exc_info()[0] is not None:
+            end(proc)
 
 
-def startup(build, quick, cache):
-    return cached(cache, "startup", lambda: watch_starts(build, quick))
+def end(proc):
+    proc.terminate()
+    try:
+        proc.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
 
 
-def watch_starts(build, quick):
+def x_display():
+    """The X server's display, watching its top-level windows, and the
+    DAMAGE extension's module."""
     try:
         from Xlib import X, display
         import Xlib.ext.damage as damage
@@ -280,41 +343,134 @@ def watch_starts(build, quick):
     d.damage_query_version()
     d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.flush()
+    return d, damage
+
+
+def programs_measured(build, reduced):
+    """The programs the start and memory measures start: perciva, the
+    yardsticks, and perciva's reduced edition where its build was given."""
     programs = {"perciva": os.path.join(build, "perciva"),
                 "bare": os.path.join(build, "bench", "bare_window"),
                 "empty": os.path.join(build, "bench", "empty_window")}
-    for path in programs.values():
+    if reduced:
+        programs["reduced"] = os.path.join(reduced, "perciva")
+    for path in list(programs.values()) + [os.path.join(build, "bench", PROBE)]:
         if not os.path.exists(path):
             raise Failed(f"{path} was not built")
+    # (each starts in a folder of its own)
+    return {k: os.path.abspath(path) for k, path in programs.items()}
+
+
+PROBE = "libperciva_settledprobe.so"
+
+
+def startup(build, quick, cache):
+    return cached(cache, "startup", lambda: watch_starts(build, quick, cache["reduced"]))
+
+
+def watch_starts(build, quick, reduced):
+    d, damage = x_display()
+    programs = programs_measured(build, reduced)
+    probe = os.path.join(build, "bench", PROBE)
     runs = 3 if quick else 9
     results = {k: [] for k in programs}
-    for i in range(runs + 1):  # the first round warms the caches
-        for key, path in programs.items():
-            shown, waited, rss = watch_start(path, d, damage)
-            if i > 0:
-                results[key].append((shown - waited, shown, rss))
+    with tempfile.TemporaryDirectory() as folder:
+        for i in range(runs + 1):  # the first round warms the caches
+            for key, path in programs.items():
+                taken = watch_start(path, d, damage, probe, folder)
+                if i > 0:
+                    results[key].append(taken)
     # Time: the fastest start, which a busy machine can only have slowed;
     # memory: the median.
-    return {k: [min(r[0] for r in results[k]), min(r[1] for r in results[k]),
-                statistics.median(r[2] for r in results[k])] for k in programs}
+    return {k: {"start": min(r["shown"] - r["waited"] for r in rs),
+                "clock": min(r["shown"] for r in rs),
+                "rss": statistics.median(r["rss"] for r in rs),
+                "rss_shown": statistics.median(r["rss_shown"] for r in rs),
+                "settled": statistics.median(r["settled"] for r in rs)}
+            for k, rs in results.items()}
 
 
 def startup_vs_bare_qt(build, quick, cache):
     m = startup(build, quick, cache)
-    return (m["perciva"][0] / m["bare"][0],
+    return (m["perciva"]["start"] / m["bare"]["start"],
             f"fastest of {3 if quick else 9} starts each, less the main thread's waits for a "
-            f"CPU held by other programs: perciva {m['perciva'][0] * 1000:.0f} ms, bare window "
-            f"{m['bare'][0] * 1000:.0f} ms; on the clock {m['perciva'][1] * 1000:.0f} ms and "
-            f"{m['bare'][1] * 1000:.0f} ms; over an empty window without text "
-            f"({m['empty'][0] * 1000:.0f} ms): {m['perciva'][0] / m['empty'][0]:.2f}")
+            f"CPU held by other programs: perciva {m['perciva']['start'] * 1000:.0f} ms, bare "
+            f"window {m['bare']['start'] * 1000:.0f} ms; on the clock "
+            f"{m['perciva']['clock'] * 1000:.0f} ms and {m['bare']['clock'] * 1000:.0f} ms; over "
+            f"an empty window without text ({m['empty']['start'] * 1000:.0f} ms): "
+            f"{m['perciva']['start'] / m['empty']['start']:.2f}")
+
+
+def mib(n):
+    return f"{n / 2**20:.1f} MiB"
+
+
+def settled_rss(build, quick, cache, edition):
+    if edition == "reduced" and not cache["reduced"]:
+        raise NotMeasurable("no build of the reduced edition given (bench/run --reduced DIR)")
+    m = startup(build, quick, cache)
+    p, bare = m[edition], m["bare"]
+    return (p["rss"] / bare["rss"],
+            f"medians of {3 if quick else 9}, read once settled (its work done ahead ended, as "
+            f"its probe said, then its threads quiet for 300 ms; "
+            f"{p['settled']:.1f} s after exec): {'perciva' if edition == 'perciva' else 'the reduced edition'} "
+            f"{mib(p['rss'])}, bare window {mib(bare['rss'])}; over an empty window without "
+            f"text ({mib(m['empty']['rss'])}): {p['rss'] / m['empty']['rss']:.2f}; once shown, "
+            f"before the work done ahead: {mib(p['rss_shown'])} against {mib(bare['rss_shown'])}, "
+            f"{p['rss_shown'] / bare['rss_shown']:.2f}")
 
 
 def rss_vs_bare_qt(build, quick, cache):
-    m = startup(build, quick, cache)
-    return (m["perciva"][2] / m["bare"][2],
-            f"medians: perciva {m['perciva'][2] / 2**20:.1f} MiB, bare window "
-            f"{m['bare'][2] / 2**20:.1f} MiB; over an empty window without text "
-            f"({m['empty'][2] / 2**20:.1f} MiB): {m['perciva'][2] / m['empty'][2]:.2f}")
+    return settled_rss(build, quick, cache, "perciva")
+
+
+def rss_reduced_vs_bare_qt(build, quick, cache):
+    return settled_rss(build, quick, cache, "reduced")
+
+
+def idle(build, quick, cache):
+    return cached(cache, "idle", lambda: watch_idle(build, quick, cache["reduced"]))
+
+
+def watch_idle(build, quick, reduced):
+    """Resident bytes of each program IDLE seconds after it settled, all of
+    them started one after the other and left idle side by side."""
+    d, damage = x_display()
+    programs = programs_measured(build, reduced)
+    del programs["empty"]
+    probe = os.path.join(build, "bench", PROBE)
+    wait = IDLE_QUICK if quick else IDLE
+    running = {}
+    try:
+        with tempfile.TemporaryDirectory() as folder:
+            for key, path in programs.items():
+                running[key] = watch_start(path, d, damage, probe, folder, keep=True)
+            last = max(t["settled_at"] for t in running.values())
+            time.sleep(max(0, last + wait - time.monotonic()))
+            return {k: {"settled": t["rss"], "idle": resident(t["proc"].pid)}
+                    for k, t in running.items()}, wait
+    finally:
+        for t in running.values():
+            end(t["proc"])
+
+def idle_rss(build, quick, cache, edition):
+    if edition == "reduced" and not cache["reduced"]:
+        raise NotMeasurable("no build of the reduced edition given (bench/run --reduced DIR)")
+    m, wait = idle(build, quick, cache)
+    p, bare = m[edition], m["bare"]
+    name = "perciva" if edition == "perciva" else "the reduced edition"
+    return (p["idle"] / bare["idle"],
+            f"{wait} s idle after settling{' (quick mode: shortened from %d s)' % IDLE if quick else ''}, "
+            f"one start each, side by side: {name} {mib(p['idle'])} (settled {mib(p['settled'])}), "
+            f"bare window {mib(bare['idle'])} (settled {mib(bare['settled'])})")
+
+
+def rss_idle_vs_bare_qt(build, quick, cache):
+    return idle_rss(build, quick, cache, "perciva")
+
+
+def rss_idle_reduced_vs_bare_qt(build, quick, cache):
+    return idle_rss(build, quick, cache, "reduced")
 
 
 def stalls(build, quick, cache, throttled):
@@ -370,7 +526,12 @@ MEASURES = [
     ("dialog_rss_kib_per_open", dialog_rss_kib_per_open, "at most 2", lambda v: v <= 2),
     ("day_rss_growth_mib", day_rss_growth_mib, "at most 3", lambda v: v <= 3),
     ("startup_vs_bare_qt", startup_vs_bare_qt, "at most 1.3", lambda v: v <= 1.3),
-    ("rss_vs_bare_qt", rss_vs_bare_qt, "at most 1.15", lambda v: v <= 1.15),
+    ("rss_vs_bare_qt", rss_vs_bare_qt, "goal 1.10, at most 1.15", lambda v: v <= 1.15),
+    ("rss_reduced_vs_bare_qt", rss_reduced_vs_bare_qt, "goal 1.10, at most 1.15",
+     lambda v: v <= 1.15),
+    ("rss_idle_vs_bare_qt", rss_idle_vs_bare_qt, "goal 1.10, at most 1.15", lambda v: v <= 1.15),
+    ("rss_idle_reduced_vs_bare_qt", rss_idle_reduced_vs_bare_qt, "goal 1.10, at most 1.15",
+     lambda v: v <= 1.15),
     ("max_stall_ms_quarter_core", max_stall_ms_quarter_core, "at most 50", lambda v: v <= 50),
     ("max_stall_ms_unthrottled", max_stall_ms_unthrottled, "at most 20", lambda v: v <= 20),
 ]
@@ -381,13 +542,17 @@ def main():
     quick = "--quick" in args
     args = [a for a in args if a != "--quick"]
     only = None
-    if len(args) >= 2 and args[0] == "--only":
-        only = set(args[1].split(","))
+    reduced = None
+    while len(args) >= 2 and args[0] in ("--only", "--reduced"):
+        if args[0] == "--only":
+            only = set(args[1].split(","))
+        else:
+            reduced = args[1]
         args = args[2:]
     if len(args) != 1:
         sys.exit(__doc__)
     build = args[0]
-    cache = {}
+    cache = {"reduced": reduced}
     missed, failed, unmeasurable = [], [], []
     for name, measure, goal, meets in MEASURES:
         if only and name not in only:

@@ -8,6 +8,11 @@
 // the same pass, with no turn between. A step whose turn comes late (the
 // window was busy with its own work, a paint or a click) waits a turn more,
 // kMostWaits turns at most, so that the two never make one long wait.
+//
+// Once the last step has run, what the steps leave behind that no first show
+// needs is given back to the system: what stays is what a later first show
+// uses (the code and the fonts touched, the icons kept), not the pictures
+// drawn off the screen and dropped.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -16,9 +21,12 @@
 #include <deque>
 #include <functional>
 
+class QWidget;
+
 namespace perciva {
 
 class Ahead : public QObject {
+    Q_OBJECT
 public:
     explicit Ahead(QObject *parent = nullptr);
 
@@ -30,14 +38,25 @@ public:
     // Steps not run yet.
     std::size_t pending() const { return steps_.size(); }
 
+    // Adds steps that draw each hidden tab of every tab widget inside
+    // `window` once off the screen, as its first show would, a few controls
+    // at a step.
+    void drawHiddenTabs(QWidget *window);
+
     // How late a turn may come and still run a step, and how many turns a
     // step waits at most.
     static constexpr int kLateMs = 15;
     static constexpr int kMostWaits = 3;
 
+signals:
+    // The last step added so far has run and its memory is given back. (A
+    // benchmark watches for it: the program has settled.)
+    void caughtUp();
+
 private:
     void arm();
     void turn();
+    void drawAhead(QWidget *page, QWidget *control);
 
     std::deque<std::function<void()>> steps_;
     QTimer timer_;

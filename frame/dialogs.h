@@ -51,6 +51,9 @@ public:
     virtual void prepareDialogs(Ahead &) {}
     // The same for the first file dialog, later; nothing by default.
     virtual void prepareFileDialogs(Ahead &) {}
+    // The same for the port settings dialog, once the tab whose button opens
+    // it shows; nothing by default.
+    virtual void preparePortSettings(Ahead &) {}
 };
 
 // Adds steps to `ahead` that make a dialog with `make`, draw it once off the

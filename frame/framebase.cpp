@@ -8,9 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QSlider>
-#include <QTabWidget>
 #include <cstdlib>
 #include <utility>
 
@@ -20,6 +18,7 @@ TFrameBase::TFrameBase(Dialogs &dialogs, QWidget *parent)
     : QFrame(parent),
       dialogs_(dialogs),
       guard_([this](std::exception_ptr e) { report(e); }),
+      ahead_(this), // found by its name among the window's objects
       abort_([] { std::_Exit(EXIT_FAILURE); })
 {
 }
@@ -31,45 +30,10 @@ void TFrameBase::useSchoolSettings(const SchoolSettings &school)
         announce(school.problems());
 }
 
-namespace {
-
-// A control with at most this many inside it is drawn at one step.
-constexpr int kDrawnAtOnce = 8;
-// Of a larger one drawn alone, its top-left corner only: there lie its frame
-// and its title, which is all it draws; the whole of a large container (a
-// tab's page, 1000 x 630) would mostly be memory touched for the first time,
-// 4 to 7 ms of a step.
-constexpr QSize kCornerDrawn(128, 64);
-
-// Adds steps that draw `control`, on the hidden `page`, once off the
-// screen as the page's first show would: a small one whole, a larger one
-// alone (its corner) and then what it holds.
-void drawAhead(Ahead &ahead, QWidget *page, QWidget *control)
-{
-    const bool whole = control->findChildren<QWidget *>().size() <= kDrawnAtOnce;
-    ahead.add([page = QPointer<QWidget>(page), control = QPointer<QWidget>(control), whole] {
-        if (!page || !control || (control != page && !control->isVisibleTo(page)))
-            return;
-        const QSize drawn = whole ? control->size() : control->size().boundedTo(kCornerDrawn);
-        QPixmap picture(drawn);
-        control->render(&picture, QPoint(), QRegion(QRect(QPoint(), drawn)),
-                        whole ? QWidget::DrawWindowBackground | QWidget::DrawChildren
-                              : QWidget::DrawWindowBackground);
-    });
-    if (!whole)
-        for (QWidget *inside : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            drawAhead(ahead, page, inside);
-}
-
-} // namespace
-
 void TFrameBase::prepareAhead()
 {
     dialogs_.prepareDialogs(ahead_);
-    for (QTabWidget *tabs : findChildren<QTabWidget *>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i) != tabs->currentWidget())
-                drawAhead(ahead_, tabs->widget(i), tabs->widget(i));
+    ahead_.drawHiddenTabs(this);
 }
 
 std::int32_t TFrameBase::readInt(const QLineEdit *edit) const

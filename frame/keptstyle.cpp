@@ -6,10 +6,34 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QtMath>
 
 namespace perciva {
 
 KeptIconsStyle::KeptIconsStyle(QStyle *base) : QProxyStyle(base) {}
+
+namespace {
+
+// An icon of the style's own pictures (where the icon theme has none) holds
+// each of them decoded at every size the style has, up to 128 pixels: a
+// megabyte for the icons the dialogs show, three quarters of it pictures
+// larger than any a dialog draws. Of such an icon only the sizes up to
+// `largest` pixels are kept; a theme's icon, which reads its pictures when
+// they are drawn, is kept whole.
+QIcon drawnSizesOnly(const QIcon &icon, int largest)
+{
+    if (!icon.name().isEmpty())
+        return icon;
+    QIcon kept;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+        for (const QIcon::State state : {QIcon::Off, QIcon::On})
+            for (const QSize size : icon.availableSizes(mode, state))
+                if (size.width() <= largest && size.height() <= largest)
+                    kept.addPixmap(icon.pixmap(size, 1.0, mode, state), mode, state);
+    return kept.isNull() ? icon : kept;
+}
+
+} // namespace
 
 QIcon KeptIconsStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
                                    const QWidget *widget) const
@@ -24,7 +48,11 @@ QIcon KeptIconsStyle::standardIcon(StandardPixmap which, const QStyleOption *opt
     const int key = int(which) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
     auto it = kept_.constFind(key);
     if (it == kept_.constEnd())
-        it = kept_.insert(key, QProxyStyle::standardIcon(which, nullptr, widget));
+        // The largest a dialog draws is a message box's icon, on the screen
+        // with the most pixels to a point.
+        it = kept_.insert(key, drawnSizesOnly(QProxyStyle::standardIcon(which, nullptr, widget),
+                                              pixelMetric(PM_MessageBoxIconSize)
+                                                  * qCeil(qApp->devicePixelRatio())));
     return *it;
 }
 

@@ -311,6 +311,18 @@ void TFrame2::wireEvents()
         if (PageControl1->widget(index) == TabSheet3)
             guard().run([&] { TabSheet3Show(TabSheet3); });
     });
+    // When the pupil first turns to the CONTROL tab, while they look at it,
+    // the port settings dialog that its READY opens is drawn ahead (first,
+    // before the file dialog below). Not at start: its code and pictures
+    // are 1 MiB more from the first moment, for a dialog that a lesson on
+    // the plate alone never opens.
+    auto settings = std::make_shared<QMetaObject::Connection>();
+    *settings = connect(PageControl1, &QTabWidget::currentChanged, this, [this, settings](int index) {
+        if (PageControl1->widget(index) != TabSheet3)
+            return;
+        disconnect(*settings);
+        dialogs().preparePortSettings(ahead());
+    });
     // When the pupil first turns to another tab, while they look at it, a
     // file dialog is drawn ahead: the first LOAD, SAVE or EXECUTE then finds
     // what Qt makes for one (its parts, the folder's model) done. (Not at

@@ -237,12 +237,16 @@ void MachineDialogs::prepareDialogs(Ahead &ahead)
         if (auto *system = ports.target<machine::SystemPorts>())
             system->prepare();
     });
+    QtDialogs::prepareDialogs(ahead);
+}
+
+void MachineDialogs::preparePortSettings(Ahead &ahead)
+{
     // Drawn with no devices of the system's: the reading may not have ended.
     drawDialogAhead(ahead, [this] {
         return new PortSettingsDialog(SerialSettings(), parent(),
                                       [] { return std::vector<machine::PortDescription>(); });
     });
-    QtDialogs::prepareDialogs(ahead);
 }
 
 } // namespace perciva

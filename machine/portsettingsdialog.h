@@ -62,9 +62,11 @@ private:
 class MachineDialogs : public QtDialogs {
 public:
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
-    // The system's serial devices are read, on a worker thread; the port
-    // settings dialog and a message box are drawn ahead.
+    // The system's serial devices are read, on a worker thread; a message
+    // box is drawn ahead.
     void prepareDialogs(Ahead &ahead) override;
+    // The port settings dialog is drawn ahead.
+    void preparePortSettings(Ahead &ahead) override;
 
     // Where the dialog's device list comes from (the system, unless a test
     // gives its own).

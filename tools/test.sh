@@ -56,7 +56,8 @@ done
 [ "$(id -u)" -eq 0 ] ||
   skipped+=("classroom tests (tests/smoke/classroom.py): starting pupils with setpriv needs root")
 echo "== benchmarks, quick mode"
-bash bench/run --quick --build build/test-full || failed+=("benchmarks, quick mode")
+bash bench/run --quick --build build/test-full --reduced build/test-reduced ||
+  failed+=("benchmarks, quick mode")
 bash tools/sanitize.sh ||                            # the same tests under ASan, UBSan and LSan
   failed+=("sanitized: $(failed_tests build/asan-full)$(failed_tests build/asan-reduced)(and any sanitizer report shown above)")
 bash tools/fuzz 5 || failed+=("fuzzing")             # every fuzz target for a few seconds

@@ -18,7 +18,8 @@
 #    prefix and runs the reduced lesson on it (tests/windows/winelesson.py),
 #    once more in another fresh prefix with a French user locale, then
 #    installs the package in another fresh prefix as a school does, uses and
-#    uninstalls it (tests/windows/winemsi.py).
+#    uninstalls it (tests/windows/winemsi.py), then measures the program's
+#    start beside a caption window (bench/wine_start.py; reported only).
 # Exit status: 0 done, 1 failed, 77 the wine test was skipped because wine
 # cannot run on this machine (the zip is made all the same; the reason is
 # printed).
@@ -205,4 +206,7 @@ xvfb-run -a -s "-screen 0 1600x1000x24" \
     "$root/build/windows" || msi_status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 77 ] || status=$msi_status
 echo "== the wine test took $(took "$start")"
+echo "== the Windows program's start under wine, beside a caption window (reported, not enforced)"
+cmake --build build/windows --target bare_window >/dev/null &&
+  /usr/bin/python3 bench/wine_start.py "$root/$zip" "$root/build/windows/bare_window.exe" || true
 exit $status

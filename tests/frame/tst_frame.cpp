@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtMath>
 #include <variant>
 
 using namespace perciva;
@@ -78,7 +79,9 @@ private slots:
     void styleLooksEachIconUpOnce();
     void standardIconsWithoutIconTheme_data();
     void standardIconsWithoutIconTheme();
+    void styleKeepsOfItsOwnIconsTheSizesDrawn();
     void stepsDoneAheadLetTheWindowWorkBetween();
+    void aheadSaysWhenItHasCaughtUp();
     void hiddenTabsAreDrawnAhead();
 };
 
@@ -847,6 +850,33 @@ void FrameTest::standardIconsWithoutIconTheme()
     QCOMPARE(up.pixelColor(8, 8) == QColor(Qt::red), themesPicture);
 }
 
+void FrameTest::styleKeepsOfItsOwnIconsTheSizesDrawn()
+{
+    // Where the icon theme has none of its icons, the style keeps of its own
+    // pictures the sizes up to the largest a dialog draws (a message box's
+    // icon), as the style gives them, and not the larger ones (a folder's
+    // icon: 16, 32 and 128 pixels).
+    const IconThemeKept kept;
+    QTemporaryDir noThemes;
+    QIcon::setThemeSearchPaths({noThemes.path()});
+    QIcon::setThemeName(QStringLiteral("perciva-none"));
+    KeptIconsStyle style;
+    const int largest = style.pixelMetric(QStyle::PM_MessageBoxIconSize)
+                        * qCeil(qApp->devicePixelRatio());
+    const QIcon own = style.baseStyle()->standardIcon(QStyle::SP_DirIcon);
+    int ownLargest = 0;
+    for (const QSize size : own.availableSizes())
+        ownLargest = qMax(ownLargest, size.width());
+    QVERIFY2(ownLargest > largest, "the style has larger pictures");
+    const QIcon folder = style.standardIcon(QStyle::SP_DirIcon);
+    QVERIFY(!folder.availableSizes().isEmpty());
+    for (const QSize size : folder.availableSizes()) {
+        QVERIFY(size.width() <= largest && size.height() <= largest);
+        QCOMPARE(folder.pixmap(size, 1.0).toImage(), own.pixmap(size, 1.0).toImage());
+    }
+    QCOMPARE(folder.availableSizes().size(), 2); // 16 and 32 of 16, 32 and 128
+}
+
 void FrameTest::stepsDoneAheadLetTheWindowWorkBetween()
 {
     // A step never follows a slow paint in the same wait: what the paint
@@ -882,6 +912,29 @@ void FrameTest::stepsDoneAheadLetTheWindowWorkBetween()
     QTRY_COMPARE(ahead.pending(), std::size_t(0));
     QTRY_COMPARE(events, QStringList({QStringLiteral("step"), QStringLiteral("paint"),
                                       QStringLiteral("its timer"), QStringLiteral("next step")}));
+}
+
+void FrameTest::aheadSaysWhenItHasCaughtUp()
+{
+    // Once its last step has run, and not before, the work done ahead says
+    // it has caught up; steps added later run and say it again at their end.
+    Ahead ahead;
+    QSignalSpy caughtUp(&ahead, &Ahead::caughtUp);
+    QStringList ran;
+    ahead.add([&] {
+        ran << QStringLiteral("first");
+        QCOMPARE(caughtUp.count(), 0);
+    });
+    ahead.add([&] {
+        ran << QStringLiteral("second");
+        QCOMPARE(caughtUp.count(), 0);
+    });
+    QTRY_COMPARE(caughtUp.count(), 1);
+    QCOMPARE(ran, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+    QCOMPARE(ahead.pending(), std::size_t(0));
+    ahead.add([&] { ran << QStringLiteral("later"); });
+    QTRY_COMPARE(caughtUp.count(), 2);
+    QCOMPARE(ran.last(), QStringLiteral("later"));
 }
 
 void FrameTest::hiddenTabsAreDrawnAhead()

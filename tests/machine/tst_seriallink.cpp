@@ -694,6 +694,7 @@ void SerialLinkTest::dialogsDrawnAheadNeverShowAndLeaveNothing()
     qApp->installEventFilter(&shown);
     Ahead ahead;
     dialogs.prepareDialogs(ahead);
+    dialogs.preparePortSettings(ahead);
     QTRY_COMPARE(ahead.pending(), std::size_t(0));
     qApp->removeEventFilter(&shown);
     QCOMPARE(shown.windows, QStringList());
