@@ -40,7 +40,9 @@
 //   ends whenever the port closes, and when it ends on its own the line
 //   breaks as above.
 
+#include "linepump.h"
 #include "portmessages.h"
+#include "rxannouncement.h"
 #include "serialsettings.h"
 #include "virtualmachine.h"
 
@@ -58,16 +60,6 @@ namespace perciva {
 
 class Dialogs;
 
-namespace machine {
-// How one write to the line went: the bytes the system took, and why it
-// stopped short of all of them.
-struct WriteOutcome {
-    qint64 taken = 0;
-    bool stalled = false; // the line took nothing for the bound
-    std::optional<LineFault> fault;
-};
-} // namespace machine
-
 class TLazSerial : public QObject {
     Q_OBJECT
 public:
@@ -79,9 +71,9 @@ public:
     const SerialSettings &settings() const { return settings_; }
     void setSettings(const SerialSettings &settings) { settings_ = settings; }
 
-    bool Active() const { return line_ >= 0; }
+    bool Active() const { return state_ != Line::Closed && state_ != Line::Starting; }
     // The virtual machine is starting: the line opens once it is up.
-    bool Starting() const { return virtualMachine_.starting(); }
+    bool Starting() const { return state_ == Line::Starting; }
     // How the next virtual machine starts: the machine as perciva shows it,
     // and where perciva's window stands.
     void setSimulatorStart(const machine::SimulatorStart &start) { simulatorStart_ = start; }
@@ -104,7 +96,7 @@ public:
     // system took but had not sent yet do not count, including those of
     // earlier writes: the count is below zero when some of those were still
     // waiting (so that the counts of several writes add up). 0 when the
-    // port is closed.
+    // port is closed or broken, and while WriteWhileDrawing's writer has it.
     qint64 WriteData(std::string_view bytes);
     // Writes the pieces `next` gives, one after the other, until it gives
     // none: each as WriteData does, stopping at the first piece not all
@@ -129,18 +121,46 @@ public:
     // Why the line broke or stalled, once: the message for the error box.
     std::optional<std::string> takeFault() { return std::exchange(fault_, std::nullopt); }
 
+    // What bounds the waits on the line from the next write or close on: the
+    // stall bound of machine::kLineStallBoundMs on the steady clock, and the
+    // system's own count of what it holds, unless a test passes others.
+    void setLineWaits(const machine::LineWaits &waits) { waits_ = waits; }
+
 signals:
     void OnRxData();
     // The virtual machine's start is over (from the event loop).
     void StartEnded();
 
 private:
-    // Opens the device, locks it and applies the settings; the descriptor.
-    // Raises the open-failure message.
-    int openLine(const QString &device);
-    // Takes what the device has received into input_, a read of up to 4 KiB
-    // at a time, until input_ holds `upTo` bytes or more; a read that finds
-    // the line broken breaks it.
+    // The line, one state at a time. (It took the place of the flags
+    // sending_ and broken_ beside the descriptor and the simulator's own
+    // starting(); the receive event's announced_ and announceAfterSend_ are
+    // RxAnnouncement's one state now.)
+    //
+    //   Closed --SetActive(true), a device------------------> Open
+    //   Closed --SetActive(true), the virtual machine-------> Starting
+    //   Starting --the simulator named its line, opened-----> Open
+    //   Starting --not opened, failed, or Close()-----------> Closed
+    //   Open --WriteWhileDrawing----------------------------> Sending
+    //   Sending --the writer let go-------------------------> Open
+    //   Sending --a break heard meanwhile (the simulator ended)-> BrokeWhileSending
+    //   BrokeWhileSending --the writer let go---------------> Broken
+    //   Open --a read or write found it broken--------------> Broken
+    //   Broken --the next turn of the event loop------------> Closed (and OnRxData)
+    //   Open, Sending --a stall (a write, or the close's drain)-> Closed (with the fault)
+    //   Open, Broken --Close()------------------------------> Closed
+    //
+    // The descriptor is open in Open, Sending, BrokeWhileSending and Broken.
+    // While the writer has it (Sending, BrokeWhileSending) the reader rests
+    // and the receive event waits; in Broken the reader rests too (a hung-up
+    // device stays readable) and only what was taken in is read.
+    enum class Line { Closed, Starting, Open, Sending, BrokeWhileSending, Broken };
+
+    // Opens the device the settings name (or the virtual machine's line),
+    // with the settings; the descriptor. Raises the open-failure message.
+    int openLine();
+    // Takes what the device has received into input_ until it holds `upTo`
+    // bytes or more; a read that finds the line broken breaks it.
     void takeInput(qsizetype upTo);
     // WriteWhileDrawing's writer has let go of the line: the reader takes it
     // again, and what waited for the writer (a break, a reply) goes on.
@@ -148,19 +168,12 @@ private:
     // The end of a write of `size` bytes: what was received meanwhile is
     // kept and announced, a stall gives up, a break breaks the line. How
     // many of the bytes went out (see WriteData).
-    qint64 settle(const machine::WriteOutcome &outcome, qint64 size, const QByteArray &received);
-    // The drain on closing, bounded by the line's progress. False when the
-    // line stalled.
-    bool drainSystemQueue();
+    qint64 settle(const machine::WriteOutcome &outcome, qint64 size, const std::string &received);
     qint64 systemQueue() const; // bytes the system took but has not sent
     // The line stalled: discard what is left to send and close the port.
     void giveUp(machine::StallDuring during);
-    // Discards what waits to be read (and, with `output`, what waits to be
-    // sent), lowers RTS and DTR, closes the port.
-    void shut(bool output);
     // Closes the device (which lets go of its lock) and ends the simulator.
     void closeLine();
-    void announceData();
     // The line failed: keep the first fault, close the port at the next turn
     // of the event loop.
     void lineBroke(machine::LineFault fault);
@@ -173,15 +186,14 @@ private:
     void startEnded();
 
     SerialSettings settings_;
+    Line state_ = Line::Closed;
     int line_ = -1; // the open device's descriptor
     std::unique_ptr<QSocketNotifier> reader_;
     QByteArray input_; // received, not read yet
     machine::VirtualMachine virtualMachine_;
     machine::SimulatorStart simulatorStart_;
-    bool announced_ = false; // an OnRxData is on its way
-    bool sending_ = false;   // WriteWhileDrawing's writer has the descriptor
-    bool announceAfterSend_ = false; // an OnRxData waits for the writer to end
-    bool broken_ = false;    // the line failed; the port closes at the next turn of the loop
+    machine::LineWaits waits_;
+    machine::RxAnnouncement announcement_;
     std::optional<std::string> fault_;
 };
 

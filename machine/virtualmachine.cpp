@@ -66,6 +66,17 @@ std::string virtualMachineFailure(const QString &why)
         .toStdString();
 }
 
+std::string virtualLineFailure(const QString &device, const std::string &openFailure)
+{
+    const std::size_t why = openFailure.find('\n');
+    return virtualMachineFailure(
+        QCoreApplication::translate("perciva::machine::VirtualMachine",
+                                    "The simulator's serial line %1 could not be opened: %2")
+            .arg(device, why == std::string::npos
+                             ? QCoreApplication::translate("perciva::machine::VirtualMachine", "no reason given.")
+                             : QString::fromStdString(openFailure.substr(why + 1))));
+}
+
 VirtualMachine::VirtualMachine(QObject *parent) : QObject(parent)
 {
     bound_.setSingleShot(true);

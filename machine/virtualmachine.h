@@ -57,6 +57,9 @@ QString findSimulator(const QString &programDir);
 // The error box's text when the virtual machine cannot be used: the first
 // line as for any device that cannot be opened, the second says why.
 std::string virtualMachineFailure(const QString &why);
+// The same when the simulator's line `device` could not be opened, the
+// reason taken from the second line of the open failure's message.
+std::string virtualLineFailure(const QString &device, const std::string &openFailure);
 
 class VirtualMachine : public QObject {
     Q_OBJECT

@@ -674,14 +674,6 @@ La machine a besoin d&apos;un travail. Pour en faire un : OUVRIR ce fichier, pui
 <context>
     <name>perciva::TLazSerial</name>
     <message>
-        <source>The simulator&apos;s serial line %1 could not be opened: %2</source>
-        <translation>La ligne série %1 du simulateur n&apos;a pas pu être ouverte : %2</translation>
-    </message>
-    <message>
-        <source>no reason given.</source>
-        <translation>sans raison donnée.</translation>
-    </message>
-    <message>
         <source>the virtual machine (%1)</source>
         <translation>la machine virtuelle (%1)</translation>
     </message>
@@ -1396,6 +1388,14 @@ Ce qui n&apos;a pas été envoyé est perdu et le port est fermé.</translation>
 %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;appareil %1
 %2</translation>
+    </message>
+    <message>
+        <source>The simulator&apos;s serial line %1 could not be opened: %2</source>
+        <translation>La ligne série %1 du simulateur n&apos;a pas pu être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>no reason given.</source>
+        <translation>sans raison donnée.</translation>
     </message>
 </context>
 <context>

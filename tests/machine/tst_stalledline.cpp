@@ -2,6 +2,9 @@
 // off: switched off, or a cable without those lines), a device that vanishes
 // in the middle of a job, and a device another program holds. The machine is
 // a real pseudo-terminal that the test stops with tcflow(), as CTS held low.
+// The stall bound is the test's own, a few hundred milliseconds, so that no
+// case waits out the program's; one case, run as tst_stalledline_realbound,
+// stalls at the program's own bound.
 
 #include "filebytes.h"
 #include "machinefixture.h"
@@ -20,6 +23,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace perciva;
@@ -28,6 +33,48 @@ using namespace perciva::testing;
 namespace {
 
 constexpr int kBound = machine::kLineStallBoundMs;
+// The bound a stall is met with here.
+constexpr int kShortBound = 300;
+
+// The line's waits bounded by `boundMs`; `queued` plays what the system still
+// holds for the line (a pseudo-terminal holds nothing: it hands every byte
+// it takes to the other side at once, where a serial adapter keeps some).
+void boundLine(Program &p, int boundMs, std::function<long long(int)> queued = machine::kernelQueue)
+{
+    machine::LineWaits waits;
+    waits.stallBound = std::chrono::milliseconds(boundMs);
+    waits.queued = std::move(queued);
+    p.f.LazCom->setLineWaits(waits);
+}
+
+// Ends the test program when what it guards has not come back within
+// `boundMs`: a wait that never gives up fails here instead of hanging.
+class Watchdog {
+public:
+    Watchdog(int boundMs, const char *what)
+        : thread_([this, boundMs, what] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::milliseconds(boundMs), [this] { return disarmed_; }))
+                  qFatal("%s did not come back within %d ms", what, boundMs);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            disarmed_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool disarmed_ = false;
+    std::thread thread_;
+};
 
 // The log's text as one line: a line longer than the log keeps goes on on
 // the next one.
@@ -108,14 +155,21 @@ private:
     std::thread thread_;
 };
 
-// Runs `action` and says whether it came back within the bound plus a second.
+// Runs `action` and says whether it came back within `boundMs` plus a second.
 template <class Action>
-bool endsWithinTheBound(Action action)
+bool endsWithinTheBound(Action action, int boundMs = kBound)
 {
     QElapsedTimer clock;
     clock.start();
     action();
-    return clock.elapsed() < kBound + 1000;
+    return clock.elapsed() < boundMs + 1000;
+}
+
+// Whether the message is a stall's on closing (the port closed by the user)
+// rather than in a command.
+bool isClosingStall(const QString &message)
+{
+    return message.endsWith(QStringLiteral("the port is closed."));
 }
 
 // After a stall: the port is closed, the window answers, DISCONNECT then
@@ -147,6 +201,8 @@ class StalledLineTest : public QObject {
 private slots:
     void commandOnAStoppedLine_data();
     void commandOnAStoppedLine();
+    void commandOnAStoppedLineAtTheProgramsOwnBound();
+    void executeStopsWhereTheLineStopped_data();
     void executeStopsWhereTheLineStopped();
     void lineStoppedForLessThanTheBoundDeliversEveryByte();
     void lineThatStopsAndStartsOftenDeliversEveryByte();
@@ -155,6 +211,8 @@ private slots:
     void windowGoesOnWhileTheLineIsHeld();
     void disconnectOnAStoppedLine();
     void exitOnAStoppedLine();
+    void closeGivesUpOnWhatTheAdapterCannotSend_data();
+    void closeGivesUpOnWhatTheAdapterCannotSend();
     void deviceVanishingDuringExecuteSaysWhereItStopped();
 };
 
@@ -173,54 +231,94 @@ void StalledLineTest::commandOnAStoppedLine()
 {
     QFETCH(QString, button);
     Connected p;
+    boundLine(p, kShortBound);
     auto *target = p.f.findChild<QAbstractButton *>(button);
     QVERIFY(target);
     p.pty.stop();
-    QVERIFY(endsWithinTheBound([&] { click(target); }));
+    QVERIFY(endsWithinTheBound([&] { click(target); }, kShortBound));
     QCOMPARE(p.dialogs.errors.size(), 1);
     QVERIFY2(isStallMessage(p.dialogs.errors[0], p.pty.path), qPrintable(p.dialogs.errors[0]));
+    reconnectsAfterwards(p);
+}
+
+// The program's own bound, as the program runs: a jog on a held line gives up
+// once the line has taken nothing for it, and not before. (Run on its own,
+// with the ctest label slow: it waits the bound out.)
+void StalledLineTest::commandOnAStoppedLineAtTheProgramsOwnBound()
+{
+    if (!qEnvironmentVariableIsSet("PERCIVA_TEST_REAL_BOUND"))
+        QSKIP("waits the program's own bound out: run as tst_stalledline_realbound");
+    Connected p;
+    p.pty.stop();
+    QElapsedTimer clock;
+    clock.start();
+    click(p.f.Button4);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took >= kBound && took < kBound + 1000, qPrintable(QString::number(took)));
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(isStallMessage(p.dialogs.errors[0], p.pty.path), qPrintable(p.dialogs.errors[0]));
+    QVERIFY2(p.dialogs.errors[0].contains(QStringLiteral("took nothing for %1 seconds").arg(kBound / 1000)),
+             qPrintable(p.dialogs.errors[0]));
     reconnectsAfterwards(p);
 }
 
 // A job far larger than what the system buffers: the machine takes the
 // first part, then holds the line. EXECUTE gives up within the bound of the
 // last byte taken; the log holds exactly the lines that reached the machine
-// and says how many did not.
+// and says how many did not. Bytes the system took but still held when the
+// line stopped (an adapter's buffer: here the last 100 lines the machine
+// read, as if they had stayed in it) did not reach the machine.
+void StalledLineTest::executeStopsWhereTheLineStopped_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::newRow("nothing held") << 0;
+    QTest::newRow("the adapter holds 100 lines") << 700;
+}
+
 void StalledLineTest::executeStopsWhereTheLineStopped()
 {
+    QFETCH(int, held);
     Connected p;
+    std::atomic<bool> stopped{false};
+    boundLine(p, kShortBound, [&](int line) { return stopped ? held : machine::kernelQueue(line); });
     Job job(200000); // 1.4 MB
     QByteArray received;
     {
-        Machine machine(p.pty, 300000, [&] { p.pty.stop(); });
-        QVERIFY(endsWithinTheBound([&] { execute(p, job.path); }));
+        Machine machine(p.pty, 300000, [&] {
+            p.pty.stop();
+            stopped = true;
+        });
+        QVERIFY(endsWithinTheBound([&] { execute(p, job.path); }, kShortBound));
         received = machine.finish();
     }
+    stopped = false;
     received += p.pty.received();
     QCOMPARE(p.dialogs.errors.size(), 1);
     QVERIFY2(isStallMessage(p.dialogs.errors[0], p.pty.path), qPrintable(p.dialogs.errors[0]));
 
-    // What reached the machine is the job's beginning, cut anywhere.
+    // What the system took is the job's beginning, cut anywhere.
     QVERIFY(received.size() >= 300000);
     QVERIFY(received.size() < job.wire.size());
     QCOMPARE(received, job.wire.left(received.size()));
-    const qsizetype whole = received.count(',');
+    const qsizetype whole = received.left(received.size() - held).count(',');
     const QString expected = QString::fromLatin1(job.lines.mid(0, whole).join()) +
                              QStringLiteral(" <<< STOPPED: %1 of %2 lines not sent >>>")
                                  .arg(job.lines.size() - whole)
                                  .arg(job.lines.size());
-    QCOMPARE(logText(p), expected);
     // After Continue the status line still says how far it went.
     QCOMPARE(statusHeard(p.f), QStringLiteral("Stopped: %1 of %2 lines of %3 sent (not a job file)")
                                    .arg(whole)
                                    .arg(job.lines.size())
                                    .arg(job.path));
+    QCOMPARE(logText(p), expected);
     reconnectsAfterwards(p);
 }
 
 void StalledLineTest::lineStoppedForLessThanTheBoundDeliversEveryByte()
 {
+    constexpr int bound = 800;
     Connected p;
+    boundLine(p, bound);
     Job job(200000);
     std::thread restart;
     QByteArray received;
@@ -228,7 +326,7 @@ void StalledLineTest::lineStoppedForLessThanTheBoundDeliversEveryByte()
         Machine machine(p.pty, 300000, [&] {
             p.pty.stop();
             restart = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(kBound / 2));
+                std::this_thread::sleep_for(std::chrono::milliseconds(bound / 2));
                 p.pty.start();
             });
         });
@@ -423,6 +521,44 @@ void StalledLineTest::exitOnAStoppedLine()
     QCOMPARE(p.dialogs.errors, QStringList());
     QVERIFY(!p.f.LazCom->Active());
     QCOMPARE(pty.received(), QByteArray("z,5,"));
+}
+
+// A serial adapter that still holds the end of a command when the machine
+// holds the line: closing the port (DISCONNECT, EXIT) waits for it to go out
+// only as long as the bound, then discards it and says so, instead of
+// waiting for good.
+void StalledLineTest::closeGivesUpOnWhatTheAdapterCannotSend_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("DISCONNECT") << false;
+    QTest::newRow("EXIT") << true;
+}
+
+void StalledLineTest::closeGivesUpOnWhatTheAdapterCannotSend()
+{
+    QFETCH(bool, exit);
+    Pty pty;
+    Program p;
+    p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);
+    connectTo(p, pty.path);
+    click(p.f.Button2);
+    QTRY_COMPARE(pty.received(), QByteArray("z,5,"));
+    pty.stop();
+    // "5," stays in the adapter, which cannot send it while the line is held.
+    boundLine(p, kShortBound, [](int) { return 2; });
+    {
+        Watchdog watchdog(20 * kShortBound, exit ? "EXIT on a held line" : "DISCONNECT on a held line");
+        if (exit)
+            QVERIFY(exitEndsTheEventLoop(p, 20 * kShortBound));
+        else
+            click(p.f.Button8);
+    }
+    QCOMPARE(p.dialogs.errors.size(), 1);
+    QVERIFY2(isStallMessage(p.dialogs.errors[0], pty.path), qPrintable(p.dialogs.errors[0]));
+    QVERIFY2(isClosingStall(p.dialogs.errors[0]), qPrintable(p.dialogs.errors[0]));
+    QVERIFY(!p.f.LazCom->Active());
+    if (!exit)
+        QCOMPARE(p.f.Button8->text(), QStringLiteral("READY"));
 }
 
 // The adapter is pulled out part way through a job: the same log line as a
