@@ -54,7 +54,7 @@ done
 # The classroom tests start pupils under accounts of their own, which only
 # root may do: elsewhere ctest counts them as skipped, and so does this list.
 [ "$(id -u)" -eq 0 ] ||
-  skipped+=("classroom tests (tests/smoke/classroom.py): starting pupils with setpriv needs root")
+  skipped+=("classroom tests (tests/smoke/classroom.py, privatecheckout.py): starting pupils with setpriv needs root")
 echo "== benchmarks, quick mode"
 bash bench/run --quick --build build/test-full --reduced build/test-reduced ||
   failed+=("benchmarks, quick mode")

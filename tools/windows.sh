@@ -101,9 +101,17 @@ make_qt() {
   # The source and its build (some GB) go whether the build ends or fails.
   trap "rm -rf '$work'" EXIT
   echo "== making Qt $version for Windows from Debian's source package in $work (about 40 minutes on 2 cores)"
-  (cd "$work" && apt-get source -qq qt6-base="$version")
+  # apt, run as root, fetches as its own user _apt, into a folder that user
+  # may write (else it warns and fetches as root): a folder of _apt's in the
+  # work folder, which is this script's own and holds nothing private.
+  mkdir "$work/source"
+  if [ "$(id -u)" -eq 0 ] && getent passwd _apt >/dev/null; then
+    chmod 755 "$work"
+    chown _apt "$work/source"
+  fi
+  (cd "$work/source" && apt-get source -qq qt6-base="$version")
   local src
-  src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  src=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
   [ -n "$src" ] || { echo "windows: apt-get source qt6-base left no source folder" >&2; return 1; }
   rm -rf "$qt.new"
   cmake -S "$src" -B "$work/build" -G Ninja \

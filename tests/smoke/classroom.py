@@ -28,6 +28,12 @@ CASE is one of
 Each pupil is this script again ("pupil" mode), run as that user, driving
 its perciva through the keyboard, the pointer and the accessible tree
 (session.py) and answering one command per line.
+
+The checkout may lie where no pupil can enter (root's home, a folder made by
+mktemp -d): the pupils run copies of the program and of their scripts, laid
+with their homes and their class folder in a folder of the test's own that
+every pupil may enter, removed afterwards. The checkout's modes, and those
+of the folders above it, are left as they are.
 """
 import json
 import os
@@ -43,6 +49,11 @@ import time
 import tty
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+TESTS = os.path.dirname(HERE)
+# What a pupil runs besides the program: this script and what it imports,
+# as paths under tests/ (the copies keep that layout, so that the imports
+# find each other as they do in the checkout).
+PUPIL_SCRIPTS = ["smoke/classroom.py", "smoke/session.py", "support/xpupil.py"]
 WAIT = 30  # seconds: a bound for things that must happen, never a measure
 JOG = b"x,5,"
 
@@ -206,10 +217,43 @@ def two_accounts():
     return a, b
 
 
-class Desk:
-    """A pupil's session, run as that pupil."""
+def class_room():
+    """A new folder of the test's own that every pupil may enter, in /tmp:
+    the temporary folder every account may reach (the one named by this
+    script's $TMPDIR may be one no pupil can enter)."""
+    where = tempfile.mkdtemp(prefix="classroom-", dir="/tmp")
+    os.chmod(where, 0o755)
+    return where
 
-    def __init__(self, program, account, folder, where, wrap=(), env=()):
+
+def lay_kit(program, where):
+    """Copies of what a pupil runs, in `where`/kit, which every pupil may
+    enter and read: the program and the scripts. The program loads nothing
+    from its build tree (its Qt and its plugins come from the system); the
+    simulator and the guide beside it are left out, as no case opens them.
+    Gives (the pupil's script, its program)."""
+    kit = os.path.join(where, "kit")
+
+    def lay(source, copy, mode):
+        os.makedirs(os.path.dirname(copy), exist_ok=True)
+        shutil.copyfile(source, copy)
+        os.chmod(copy, mode)
+        return copy
+
+    for script in PUPIL_SCRIPTS:
+        lay(os.path.join(TESTS, script), os.path.join(kit, script), 0o644)
+    # The program keeps its name: the busy box names it.
+    program = lay(program, os.path.join(kit, "bin", os.path.basename(program)), 0o755)
+    for folder, _, _ in os.walk(kit):
+        os.chmod(folder, 0o755)
+    return os.path.join(kit, PUPIL_SCRIPTS[0]), program
+
+
+class Desk:
+    """A pupil's session, run as that pupil, from the copies in the kit."""
+
+    def __init__(self, kit, account, folder, where, wrap=(), env=()):
+        script, program = kit
         self.account = account
         self.home = home = tempfile.mkdtemp(prefix="pupil-home-", dir=where)
         runtime = tempfile.mkdtemp(prefix="pupil-run-", dir=where)
@@ -221,10 +265,12 @@ class Desk:
         command = [*wrap, "setpriv", f"--reuid={account.uid}", f"--regid={account.gid}", "--clear-groups",
                    "env", "-i", *env,
                    "xvfb-run", "-a", "-s", "-screen 0 1600x1000x24",
-                   "dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
+                   "dbus-run-session", "--", "/usr/bin/python3", script,
                    "pupil", program, folder]
+        # The pupil starts in its class folder: this script's own working
+        # folder (the build tree) may be one it cannot enter.
         self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
-                                     start_new_session=True)
+                                     start_new_session=True, cwd=folder)
         self.perciva = self.answer("start", 90)["pid"]
 
     def answer(self, what, seconds=120):
@@ -289,8 +335,8 @@ def connect_and_jog(desk, line):
 def ended_by(signal_number):
     """Pupil A connects, jogs and is ended by the signal; nothing of A's is
     left in /tmp or /run/lock, and pupil B connects and jogs."""
-    def case(program, a, b, folder, where, line):
-        desk_a = Desk(program, a, folder, where)
+    def case(kit, a, b, folder, where, line):
+        desk_a = Desk(kit, a, folder, where)
         try:
             connect_and_jog(desk_a, line)
             os.kill(desk_a.perciva, signal_number)
@@ -308,7 +354,7 @@ def ended_by(signal_number):
         problems += [f"left in /run/lock: {locks}"] if locks else []
         if problems:
             raise Failed(f"after {signal.Signals(signal_number).name} " + "; ".join(problems))
-        desk_b = Desk(program, b, folder, where)
+        desk_b = Desk(kit, b, folder, where)
         try:
             connect_and_jog(desk_b, line)
         finally:
@@ -318,8 +364,8 @@ def ended_by(signal_number):
     return case
 
 
-def case_abort(program, a, b, folder, where, line):
-    desk_a = Desk(program, a, folder, where)
+def case_abort(kit, a, b, folder, where, line):
+    desk_a = Desk(kit, a, folder, where)
     try:
         connect_and_jog(desk_a, line)
         ended = desk_a.do("abort")
@@ -333,7 +379,7 @@ def case_abort(program, a, b, folder, where, line):
         problems.append(f"left in /run/lock: {locks}")
     if problems:
         raise Failed(f"after Abort (exit code {ended['code']}) " + "; ".join(problems))
-    desk_b = Desk(program, b, folder, where)
+    desk_b = Desk(kit, b, folder, where)
     try:
         connect_and_jog(desk_b, line)
     finally:
@@ -342,12 +388,12 @@ def case_abort(program, a, b, folder, where, line):
           f"{b.name} connected and jogged")
 
 
-def case_busy(program, a, b, folder, where, line):
-    desk_a = Desk(program, a, folder, where)
+def case_busy(kit, a, b, folder, where, line):
+    desk_a = Desk(kit, a, folder, where)
     desk_b = None
     try:
         connect_and_jog(desk_a, line)
-        desk_b = Desk(program, b, folder, where)
+        desk_b = Desk(kit, b, folder, where)
         desk_b.do("connect " + line.path)
         text = desk_b.do("box")["text"]
         expected = (f"Could not open device {line.path}\nAnother program has the device open: perciva "
@@ -372,7 +418,7 @@ DESKTOP_FILES = re.compile(r"\.X\d+-lock|\.X11-unix(/X\d+)?|server-\d+\.xkm|xvfb
                            r"|dbus-\w+|pupil-tmp-\w+")
 
 
-def case_writes(program, a, b, folder, where, line):
+def case_writes(kit, a, b, folder, where, line):
     """A pupil's session writes nothing of perciva's: not in the home folder,
     not in the temporary folder, nowhere in /tmp. The session has a /tmp of
     its own (a mount namespace), so that what other programs write in the
@@ -398,7 +444,7 @@ def case_writes(program, a, b, folder, where, line):
         os.chmod(path, 0o755)
     os.chmod(os.path.join(school, "perciva", "perciva.conf"), 0o644)
     try:
-        desk = Desk(program, a, folder, where, wrap, ["XDG_CONFIG_DIRS=" + school])
+        desk = Desk(kit, a, folder, where, wrap, ["XDG_CONFIG_DIRS=" + school])
         try:
             desk.do("ready")
             desk.do("jog")
@@ -440,9 +486,9 @@ def main():
         sys.exit(77)
     a, b = two_accounts()
     line = Line()
-    where = tempfile.mkdtemp(prefix="classroom-")
+    where = class_room()
     try:
-        os.chmod(where, 0o755)
+        kit = lay_kit(program, where)
         # The class folder: a file that is no job, for the error box.
         folder = os.path.join(where, "class")
         os.mkdir(folder)
@@ -451,7 +497,7 @@ def main():
             f.write("hello\nworld\n")
         os.chmod(os.path.join(folder, "hello.tavex"), 0o644)
         {"killed": ended_by(signal.SIGKILL), "terminated": ended_by(signal.SIGTERM), "abort": case_abort,
-         "busy": case_busy, "writes": case_writes}[case](program, a, b, folder, where, line)
+         "busy": case_busy, "writes": case_writes}[case](kit, a, b, folder, where, line)
     except Failed as failure:
         sys.exit(f"FAIL {case}: {failure}")
     finally:
