@@ -4,6 +4,7 @@
 // the outermost slot shows it once in the error box (see frame/slotguard.h).
 
 #include "quotedtext.h"
+#include "words.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,13 +32,15 @@ struct Error : std::runtime_error {
 // names the edit as the user sees it ("Hole 1, X2 (mm)") and what it wants.
 struct ConversionError : Error {
     explicit ConversionError(const std::string &text)
-        : Error(quotedText(text) + " is not a whole number"), offendingText(text) {}
+        : Error(words("perciva", "%1 is not a whole number").arg(quotedText(text))), offendingText(text) {}
     ConversionError(const std::string &text, const std::string &fieldName)
-        : Error(text.empty() ? fieldName + " is empty: a whole number of millimetres is wanted"
-                             : fieldName + ": " + quotedText(text)
-                                   + " is not a whole number of millimetres",
-                text.empty() ? fieldName + " is empty"
-                             : fieldName + " " + quotedText(text) + " is not a whole number"),
+        : Error(text.empty() ? words("perciva", "%1 is empty: a whole number of millimetres is wanted")
+                                   .arg(fieldName)
+                             : words("perciva", "%1: %2 is not a whole number of millimetres")
+                                   .arg(fieldName)
+                                   .arg(quotedText(text)),
+                text.empty() ? words("perciva", "%1 is empty").arg(fieldName)
+                             : words("perciva", "%1 %2 is not a whole number").arg(fieldName).arg(quotedText(text))),
           offendingText(text), field(fieldName) {}
     std::string offendingText;
     std::string field; // empty when the text came from elsewhere (a line of a file)

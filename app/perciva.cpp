@@ -3,6 +3,7 @@
 #include "edition.h"
 #include "keptstyle.h"
 #include "schoolsettings.h"
+#include "translations.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -25,12 +26,15 @@ int main(int argc, char *argv[])
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 #endif
-    // The school's settings, read once: the system's file, which pupils
-    // cannot change.
+    // The pupils' language, before any window is made (the window takes its
+    // words as it is built): the school's choice ("en", "fr"), or where it
+    // makes none the desktop's. French on a French desktop, the program's
+    // own English everywhere else.
+    perciva::installTranslations(application, perciva::SchoolSettings::fromSystem().language());
+    // The school's settings: the system's file, which pupils cannot change,
+    // read now in the pupils' language, so that what it says of a setting it
+    // cannot use is said in their words.
     const perciva::SchoolSettings school = perciva::SchoolSettings::fromSystem();
-    // The pupils' language: install the translators here, before any window
-    // is made, from school.language() ("en", "fr"; empty: follow the
-    // desktop's locale).
     perciva::EditionDialogs dialogs;
     perciva::TForm1 Form1(dialogs, school);
     dialogs.setParent(&Form1);

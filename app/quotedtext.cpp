@@ -1,5 +1,7 @@
 #include "quotedtext.h"
 
+#include "words.h"
+
 namespace perciva {
 
 namespace {
@@ -48,9 +50,8 @@ std::string quotedText(std::string_view text)
         return quoted;
     }
     quoted.append(text.substr(0, counted.bytes));
-    quoted += "...\" (";
-    quoted += std::to_string(counted.characters);
-    quoted += " characters)";
+    quoted += "...\" ";
+    quoted += words("perciva", "(%1 characters)").arg(std::to_string(counted.characters)).str();
     return quoted;
 }
 

@@ -8,6 +8,7 @@
 #include "platemath.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -26,40 +27,46 @@ void namePlateEditor(ControlNames &names, const PlateEditorControls &c)
     auto field = [](std::string_view slot, const char *column) {
         return QString::fromStdString(jobfile::slotFieldName(slot, column));
     };
-    auto text = [](std::string_view name) {
-        return QString::fromUtf8(name.data(), qsizetype(name.size()));
-    };
+    auto text = [](std::string_view name) { return QString::fromStdString(jobfile::shownName(name)); };
     const std::string_view hole1 = jobfile::kHoleNames[0], hole2 = jobfile::kHoleNames[1];
     names.name({
         // TROU: the hole rows, measured from the work area's top-left corner.
-        {c.xtrou, "Hole 1 X (mm)", "Left edge of hole 1 from the work area's left edge", field(hole1, "X")},
-        {c.ytrou, "Hole 1 Y (mm)", "Top edge of hole 1 from the work area's top edge", field(hole1, "Y")},
-        {c.xtroufin, "Hole 1 width X2 (mm)", "", field(hole1, "X2")},
-        {c.ytroufin, "Hole 1 height Y2 (mm)", "", field(hole1, "Y2")},
-        {c.ztrou, "Hole 1 depth Z (mm)", "", field(hole1, "Z")},
-        {c.xtrou1, "Hole 2 X (mm)", "Left edge of hole 2 from the work area's left edge", field(hole2, "X")},
-        {c.ytrou1, "Hole 2 Y (mm)", "Top edge of hole 2 from the work area's top edge", field(hole2, "Y")},
-        {c.xtroufin1, "Hole 2 width X2 (mm)", "", field(hole2, "X2")},
-        {c.ytroufin1, "Hole 2 height Y2 (mm)", "", field(hole2, "Y2")},
-        {c.ztrou1, "Hole 2 depth Z (mm)", "", field(hole2, "Z")},
-        {c.ok, kCaption, "Fit every open hole into the work area and draw it"},
-        {c.new_, kCaption, "Open the next hole row"},
-        {c.del, kCaption, "Close the last opened hole row"},
+        {c.xtrou, QT_TR_NOOP("Hole 1 X (mm)"),
+         QT_TR_NOOP("Left edge of hole 1 from the work area's left edge"), field(hole1, "X")},
+        {c.ytrou, QT_TR_NOOP("Hole 1 Y (mm)"),
+         QT_TR_NOOP("Top edge of hole 1 from the work area's top edge"), field(hole1, "Y")},
+        {c.xtroufin, QT_TR_NOOP("Hole 1 width X2 (mm)"), "", field(hole1, "X2")},
+        {c.ytroufin, QT_TR_NOOP("Hole 1 height Y2 (mm)"), "", field(hole1, "Y2")},
+        {c.ztrou, QT_TR_NOOP("Hole 1 depth Z (mm)"), "", field(hole1, "Z")},
+        {c.xtrou1, QT_TR_NOOP("Hole 2 X (mm)"),
+         QT_TR_NOOP("Left edge of hole 2 from the work area's left edge"), field(hole2, "X")},
+        {c.ytrou1, QT_TR_NOOP("Hole 2 Y (mm)"),
+         QT_TR_NOOP("Top edge of hole 2 from the work area's top edge"), field(hole2, "Y")},
+        {c.xtroufin1, QT_TR_NOOP("Hole 2 width X2 (mm)"), "", field(hole2, "X2")},
+        {c.ytroufin1, QT_TR_NOOP("Hole 2 height Y2 (mm)"), "", field(hole2, "Y2")},
+        {c.ztrou1, QT_TR_NOOP("Hole 2 depth Z (mm)"), "", field(hole2, "Z")},
+        {c.ok, kCaption, QT_TR_NOOP("Fit every open hole into the work area and draw it")},
+        {c.new_, kCaption, QT_TR_NOOP("Open the next hole row")},
+        {c.del, kCaption, QT_TR_NOOP("Close the last opened hole row")},
         // ORIGIN.
-        {c.xorigin, "Origin X (mm)", "Left edge of the work area on the plate", text(jobfile::kOriginXField)},
-        {c.yorigin, "Origin Y (mm)", "Top edge of the work area on the plate", text(jobfile::kOriginYField)},
-        {c.center, kCaption, "Centre a work area of half the plate"},
+        {c.xorigin, QT_TR_NOOP("Origin X (mm)"),
+         QT_TR_NOOP("Left edge of the work area on the plate"), text(jobfile::kOriginXField)},
+        {c.yorigin, QT_TR_NOOP("Origin Y (mm)"),
+         QT_TR_NOOP("Top edge of the work area on the plate"), text(jobfile::kOriginYField)},
+        {c.center, kCaption, QT_TR_NOOP("Centre a work area of half the plate")},
         // The plate view.
-        {c.TrackBar1, "Work area right edge X (mm)", "Where the work area ends on the plate, left to right"},
-        {c.TrackBar2, "Work area bottom edge Y (mm)", "Where the work area ends on the plate, top to bottom"},
-        {c.Edit1, "Work area width (mm)"},
-        {c.Edit2, "Work area height (mm)"},
-        {c.zedit, "Plate Z (mm)", "Thickness of the plate, added to each hole's depth in the job file",
-         text(jobfile::kPlateZField)},
-        {c.Shape2, "Plate", "Plate: 270 x 150 mm"},
-        {c.Shape1, "Work area"},
-        {c.trou1, "Hole 1"},
-        {c.trou2, "Hole 2"},
+        {c.TrackBar1, QT_TR_NOOP("Work area right edge X (mm)"),
+         QT_TR_NOOP("Where the work area ends on the plate, left to right")},
+        {c.TrackBar2, QT_TR_NOOP("Work area bottom edge Y (mm)"),
+         QT_TR_NOOP("Where the work area ends on the plate, top to bottom")},
+        {c.Edit1, QT_TR_NOOP("Work area width (mm)")},
+        {c.Edit2, QT_TR_NOOP("Work area height (mm)")},
+        {c.zedit, QT_TR_NOOP("Plate Z (mm)"),
+         QT_TR_NOOP("Thickness of the plate, added to each hole's depth in the job file"), text(jobfile::kPlateZField)},
+        {c.Shape2, QT_TR_NOOP("Plate"), QT_TR_NOOP("Plate: 270 x 150 mm")},
+        {c.Shape1, QT_TR_NOOP("Work area")},
+        {c.trou1, QT_TR_NOOP("Hole 1")},
+        {c.trou2, QT_TR_NOOP("Hole 2")},
     });
 }
 
@@ -309,7 +316,7 @@ void pressButtonsOnEnter(QWidget *root)
 
 QString workAreaText(const QWidget *area)
 {
-    return QStringLiteral("%1: %2 x %3 mm at %4, %5 on the plate")
+    return QCoreApplication::translate("perciva::accessibility", "%1: %2 x %3 mm at %4, %5 on the plate")
         .arg(area->accessibleName())
         .arg(area->width() / plate::kPixelsPerMm)
         .arg(area->height() / plate::kPixelsPerMm)
@@ -321,19 +328,20 @@ QString markerText(const SlotControls &slot, const QWidget *area)
 {
     const QString title = slot.marker->accessibleName();
     if (!slot.x->isEnabled())
-        return title + QStringLiteral(": not on the plate");
+        return QCoreApplication::translate("perciva::accessibility", "%1: not on the plate").arg(title);
     // A hole marker shows its depth as its caption; the circle's is only in
     // its row.
     const QString depth =
         (slot.captionPanel ? slot.captionPanel->text() : slot.z->text()).trimmed();
     const QRect box = slot.marker->geometry();
-    return QStringLiteral("%1: %2 x %3 mm at %4, %5, %6")
+    return QCoreApplication::translate("perciva::accessibility", "%1: %2 x %3 mm at %4, %5, %6")
         .arg(title)
         .arg(box.width() / plate::kPixelsPerMm)
         .arg(box.height() / plate::kPixelsPerMm)
         .arg((box.x() - area->x()) / plate::kPixelsPerMm)
         .arg((box.y() - area->y()) / plate::kPixelsPerMm)
-        .arg(depth.isEmpty() ? QStringLiteral("no depth") : QStringLiteral("depth ") + depth);
+        .arg(depth.isEmpty() ? QCoreApplication::translate("perciva::accessibility", "no depth")
+                             : QCoreApplication::translate("perciva::accessibility", "depth %1").arg(depth));
 }
 
 void setDescription(QWidget *control, const QString &description)

@@ -2,10 +2,20 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
 
 namespace perciva {
+
+namespace {
+
+QString words(const char *text)
+{
+    return QCoreApplication::translate("perciva::accessibility", text);
+}
+
+} // namespace
 
 void ControlNames::name(std::initializer_list<ControlText> rows)
 {
@@ -13,9 +23,12 @@ void ControlNames::name(std::initializer_list<ControlText> rows)
         Q_ASSERT_X(row.control, "ControlNames::name", row.name ? row.name : "(a caption)");
         if (!row.control)
             continue;
+        // The tables mark their words with QT_TR_NOOP, all in the namespace
+        // perciva::accessibility; a screen reader says them in the window's
+        // language.
         if (row.name)
-            row.control->setAccessibleName(QString::fromUtf8(row.name));
-        row.control->setAccessibleDescription(QString::fromUtf8(row.description));
+            row.control->setAccessibleName(words(row.name));
+        row.control->setAccessibleDescription(*row.description ? words(row.description) : QString());
         if (auto *edit = qobject_cast<const QLineEdit *>(row.control))
             fields_.insert(edit, row.field.isEmpty() ? edit->accessibleName() : row.field);
     }

@@ -102,12 +102,12 @@ void TFrameBase::report(std::exception_ptr error)
     } catch (const std::exception &e) {
         message = QString::fromStdString(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = tr("Unknown error");
     }
     // The status line says what stopped, before the box takes the keyboard.
     if (status.isEmpty())
         status = message.section(QLatin1Char('\n'), 0, 0);
-    announce(whole ? status : status_.failureWords(action_) + QStringLiteral(": ") + status);
+    announce(whole ? status : tr("%1: %2").arg(status_.failureWords(action_), status));
     const ErrorChoice choice =
         modal([&] { return dialogs_.errorBox(QCoreApplication::applicationName(), message); });
     if (choice == ErrorChoice::Abort)

@@ -176,10 +176,14 @@ void drawDialogAhead(Ahead &ahead, std::function<QWidget *()> make)
 void QtDialogs::prepareDialogs(Ahead &ahead)
 {
     drawDialogAhead(ahead, [this] {
+        // The words EXECUTE's question has, so that it is drawn as it will be.
         auto *box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
-                                    QStringLiteral("Send it?"), QMessageBox::NoButton, parent_);
-        box->addButton(QStringLiteral("Send it"), QMessageBox::AcceptRole);
-        box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+                                    QCoreApplication::translate("perciva::TFrame2", "Send it?"),
+                                    QMessageBox::NoButton, parent_);
+        box->addButton(QCoreApplication::translate("perciva::TFrame2", "Send it"),
+                       QMessageBox::AcceptRole);
+        box->addButton(QCoreApplication::translate("perciva::TFrame2", "Cancel"),
+                       QMessageBox::RejectRole);
         return box;
     });
 }
@@ -194,14 +198,14 @@ void QtDialogs::prepareFileDialogs(Ahead &ahead)
     });
 }
 
-std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &) { return std::nullopt; }
-
 ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
 {
     const auto box =
         oneUse<QMessageBox>(QMessageBox::Critical, title, message, QMessageBox::NoButton, parent_);
-    QPushButton *cont = box->addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    box->addButton(QStringLiteral("Abort"), QMessageBox::DestructiveRole);
+    QPushButton *cont = box->addButton(QCoreApplication::translate("perciva::QtDialogs", "Continue"),
+                                       QMessageBox::AcceptRole);
+    box->addButton(QCoreApplication::translate("perciva::QtDialogs", "Abort"),
+                   QMessageBox::DestructiveRole);
     box->setDefaultButton(cont);
     box->setEscapeButton(cont);
     run(*box);

@@ -4,6 +4,7 @@
 #include "deferredicon.h"
 #include "lazserial.h"
 #include "plateview.h"
+#include "portdialogs.h"
 #include "record.h"
 #include "schoolchoices.h"
 #include "schoolsettings.h"
@@ -59,10 +60,10 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 1216, 664);
-    TabSheet4 = tab(PageControl1, "TabSheet4", QStringLiteral("INIT"));
-    TabSheet1 = tab(PageControl1, "TabSheet1", QStringLiteral("SLICER"));
-    TabSheet2 = tab(PageControl1, "TabSheet2", QStringLiteral("LOG"));
-    TabSheet3 = tab(PageControl1, "TabSheet3", QStringLiteral("CONTROL"));
+    TabSheet4 = tab(PageControl1, "TabSheet4", tr("INIT"));
+    TabSheet1 = tab(PageControl1, "TabSheet1", tr("SLICER"));
+    TabSheet2 = tab(PageControl1, "TabSheet2", tr("LOG"));
+    TabSheet3 = tab(PageControl1, "TabSheet3", tr("CONTROL"));
     PageControl1->setCurrentWidget(TabSheet4);
 
     Panel3 = new TPanel(QString(), palette().color(QPalette::Button), TabSheet4);
@@ -79,7 +80,7 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     LazCom->setObjectName(QStringLiteral("LazCom"));
     // The job files, and beside them the plates pupils lay out in the
     // Windows edition (its test.txt), which LOAD takes in.
-    OpenDialog1.filter = QStringLiteral("Fichiers slicer TVX (*.tavex)|*.tavex|")
+    OpenDialog1.filter = tr("Fichiers slicer TVX (*.tavex)|*.tavex") + QLatin1Char('|')
                        + tr("Plates from the Windows edition (*.txt)") + QStringLiteral("|*.txt");
 
     // Only now, with every control at its designed value, do events reach
@@ -94,6 +95,11 @@ TFrame2::~TFrame2()
     machine::recordFlushed(std::chrono::milliseconds(500));
 }
 
+PortDialogs *TFrame2::portDialogs() const
+{
+    return dynamic_cast<PortDialogs *>(&dialogs());
+}
+
 void TFrame2::useSchoolSettings(const SchoolSettings &school)
 {
     SerialSettings settings = LazCom->settings();
@@ -106,11 +112,11 @@ void TFrame2::useSchoolSettings(const SchoolSettings &school)
 void TFrame2::buildSlicerTab()
 {
     QWidget *sheet = TabSheet1;
-    SpeedButton1 = speedButton(sheet, "SpeedButton1", QStringLiteral("NEW FILE"), 8, QStyle::SP_FileIcon);
-    SpeedButton2 = speedButton(sheet, "SpeedButton2", QStringLiteral("SAVE"), 104, QStyle::SP_DialogSaveButton);
-    SpeedButton3 = speedButton(sheet, "SpeedButton3", QStringLiteral("LOAD"), 200, QStyle::SP_DialogOpenButton);
-    SpeedButton4 = speedButton(sheet, "SpeedButton4", QStringLiteral("EXIT"), 296, QStyle::SP_DialogCloseButton);
-    ToggleBox1 = new TPressButton(QStringLiteral("EXECUTE"), sheet);
+    SpeedButton1 = speedButton(sheet, "SpeedButton1", tr("NEW FILE"), 8, QStyle::SP_FileIcon);
+    SpeedButton2 = speedButton(sheet, "SpeedButton2", tr("SAVE"), 104, QStyle::SP_DialogSaveButton);
+    SpeedButton3 = speedButton(sheet, "SpeedButton3", tr("LOAD"), 200, QStyle::SP_DialogOpenButton);
+    SpeedButton4 = speedButton(sheet, "SpeedButton4", tr("EXIT"), 296, QStyle::SP_DialogCloseButton);
+    ToggleBox1 = new TPressButton(tr("EXECUTE"), sheet);
     ToggleBox1->setObjectName(QStringLiteral("ToggleBox1"));
     ToggleBox1->setGeometry(392, -3, 75, 25);
     ToggleBox1->setCheckable(true);
@@ -119,7 +125,7 @@ void TFrame2::buildSlicerTab()
     status->setGeometry(480, 2, 720, 20);
     setStatusLine(status);
 
-    GroupBox1 = new TGroupBox(QStringLiteral("TROU"), sheet);
+    GroupBox1 = new TGroupBox(tr("TROU"), sheet);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->place(8, 24, 361, 633);
     QWidget *trou = GroupBox1->client();
@@ -144,12 +150,12 @@ void TFrame2::buildSlicerTab()
     std::tie(xtrou, ytrou, xtroufin, ytroufin, ztrou) =
         std::tuple_cat(row("xtrou", "ytrou", "xtroufin", "ytroufin", "ztrou", QStringLiteral("0")));
 
-    ok = button(trou, "ok", QStringLiteral("OK"), 16, 80, 72, 25, true);
-    new_ = button(trou, "new", QStringLiteral("NEW"), 96, 80, 75, 25, true);
-    del = button(trou, "del", QStringLiteral("DEL"), 176, 80, 75, 25, false);
-    Button1 = button(trou, "Button1", QStringLiteral("PICK"), 254, 80, 75, 25, true);
-    circle = button(trou, "circle", QStringLiteral("DRAW A CIRCLE"), 16, 175, 147, 25, true);
-    delcircle = button(trou, "delcircle", QStringLiteral("DELETE CIRCLE"), 178, 175, 151, 23, false);
+    ok = button(trou, "ok", tr("OK"), 16, 80, 72, 25, true);
+    new_ = button(trou, "new", tr("NEW"), 96, 80, 75, 25, true);
+    del = button(trou, "del", tr("DEL"), 176, 80, 75, 25, false);
+    Button1 = button(trou, "Button1", tr("PICK"), 254, 80, 75, 25, true);
+    circle = button(trou, "circle", tr("DRAW A CIRCLE"), 16, 175, 147, 25, true);
+    delcircle = button(trou, "delcircle", tr("DELETE CIRCLE"), 178, 175, 151, 23, false);
 
     Memo1 = new QPlainTextEdit(trou);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -160,7 +166,7 @@ void TFrame2::buildSlicerTab()
     // time growing with the square of its length.
     Memo1->setWordWrapMode(QTextOption::WordWrap);
 
-    GroupBox3 = new TGroupBox(QStringLiteral("ORIGIN"), trou);
+    GroupBox3 = new TGroupBox(tr("ORIGIN"), trou);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->place(0, 344, 359, 136);
     QWidget *origin = GroupBox3->client();
@@ -168,9 +174,9 @@ void TFrame2::buildSlicerTab()
     Yoriginlabel = label(origin, "Yoriginlabel", QStringLiteral("Y"), 240, 0);
     xorigin = edit(origin, "xorigin", QStringLiteral("0"), 40, 24, 77, 33, true, kDigits);
     yorigin = edit(origin, "yorigin", QStringLiteral("0"), 208, 24, 80, 33, true, kDigits);
-    center = button(origin, "center", QStringLiteral("center"), 96, 64, 134, 42, true);
+    center = button(origin, "center", tr("center"), 96, 64, 134, 42, true);
 
-    GroupBox2 = new TGroupBox(QStringLiteral("SLICER"), sheet);
+    GroupBox2 = new TGroupBox(tr("SLICER"), sheet);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->place(368, 24, 1001, 633);
     QWidget *view = GroupBox2->client();
@@ -209,7 +215,7 @@ void TFrame2::buildLogTab()
 
 void TFrame2::buildControlTab()
 {
-    GroupBox4 = new TGroupBox(QStringLiteral("Control interface"), TabSheet3);
+    GroupBox4 = new TGroupBox(tr("Control interface"), TabSheet3);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     auto *fill = new QVBoxLayout(TabSheet3);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -227,17 +233,17 @@ void TFrame2::buildControlTab()
         b->setProperty("Tag", tag);
         return b;
     };
-    Button8 = jog("Button8", QStringLiteral("READY"), 0, 112, 24, 75, 25);
+    Button8 = jog("Button8", tr("READY"), 0, 112, 24, 75, 25);
     Button8->setEnabled(true);
     Button6 = jog("Button6", QStringLiteral("\u2191"), 1, 120, 56, 56, 70);
     Button7 = jog("Button7", QStringLiteral("\u2193"), 2, 120, 200, 56, 70);
     Button5 = jog("Button5", QStringLiteral("\u2190"), 3, 48, 136, 66, 54);
     Button4 = jog("Button4", QStringLiteral("\u2192"), 4, 184, 136, 66, 54);
-    ToggleBox2 = jog("ToggleBox2", QStringLiteral("O/I"), 0, 122, 136, 54, 56);
+    ToggleBox2 = jog("ToggleBox2", tr("O/I"), 0, 122, 136, 54, 56);
     ToggleBox2->setCheckable(true);
     Button2 = jog("Button2", QStringLiteral("\u2191"), 5, 272, 56, 74, 94);
     Button3 = jog("Button3", QStringLiteral("\u2193"), 6, 272, 168, 74, 94);
-    CLEAR = jog("CLEAR", QStringLiteral("CLEAR"), 0, 112, 280, 75, 25);
+    CLEAR = jog("CLEAR", tr("CLEAR"), 0, 112, 280, 75, 25);
     CLEAR->setEnabled(true);
     QFont arrows(QStringLiteral("Noto Sans"));
     arrows.setPixelSize(27);
@@ -256,14 +262,14 @@ void TFrame2::buildControlTab()
     positiononz = edit(box, "positiononz", QStringLiteral("positiononz"), 608, 18, 80, 33, true, Digits::Any);
     ONOFF = edit(box, "ONOFF", QStringLiteral("ONOFF"), 892, 18, 80, 33, true, Digits::Any);
 
-    Panel2 = new TPanel(QStringLiteral("Waiting for task end"), QColor(211, 211, 211), box);
+    Panel2 = new TPanel(tr("Waiting for task end"), QColor(211, 211, 211), box);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(4, 10, 399, 354);
-    stopwaiting = button(Panel2, "stopwaiting", QStringLiteral("Stop waiting"), 289, 318, 100, 26, true);
-    stopwaiting->setToolTip(QStringLiteral("Leave the waiting state without an answer from the machine"));
+    stopwaiting = button(Panel2, "stopwaiting", tr("Stop waiting"), 289, 318, 100, 26, true);
+    stopwaiting->setToolTip(tr("Leave the waiting state without an answer from the machine"));
     Panel2->hide();
 
-    RadioGroup1 = new TGroupBox(QStringLiteral("TESTS"), box);
+    RadioGroup1 = new TGroupBox(tr("TESTS"), box);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->place(5, 383, 396, 193);
     auto *options = new QVBoxLayout(RadioGroup1->client());
@@ -276,22 +282,22 @@ void TFrame2::buildControlTab()
         options->addWidget(r);
         return r;
     };
-    RadioButton1 = option("RadioButton1", QStringLiteral("FILL"));
-    RadioButton2 = option("RadioButton2", QStringLiteral("ALL AREA"));
-    RadioButton3 = option("RadioButton3", QStringLiteral("SIMPLE"));
-    RadioButton4 = option("RadioButton4", QStringLiteral("CALLIBRAGE"));
-    RadioButton5 = option("RadioButton5", QStringLiteral("CALLIBRAGE POINTE"));
-    RadioButton6 = option("RadioButton6", QStringLiteral("TEXT"));
+    RadioButton1 = option("RadioButton1", tr("FILL"));
+    RadioButton2 = option("RadioButton2", tr("ALL AREA"));
+    RadioButton3 = option("RadioButton3", tr("SIMPLE"));
+    RadioButton4 = option("RadioButton4", tr("CALLIBRAGE"));
+    RadioButton5 = option("RadioButton5", tr("CALLIBRAGE POINTE"));
+    RadioButton6 = option("RadioButton6", tr("TEXT"));
     RadioButton1->setChecked(true);
     Edit3 = new QLineEdit(RadioGroup1->client());
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setFixedHeight(31);
-    Edit3->setPlaceholderText(QStringLiteral("Enter text"));
+    Edit3->setPlaceholderText(tr("Enter text"));
     Edit3->setEnabled(false);
     options->addWidget(Edit3);
     options->addStretch();
 
-    Button9 = button(box, "Button9", QStringLiteral("START"), 204, 384, 192, 112, false);
+    Button9 = button(box, "Button9", tr("START"), 204, 384, 192, 112, false);
     Panel2->raise(); // when shown it covers the jog pad
 }
 
@@ -321,7 +327,8 @@ void TFrame2::wireEvents()
         if (PageControl1->widget(index) != TabSheet3)
             return;
         disconnect(*settings);
-        dialogs().preparePortSettings(ahead());
+        if (PortDialogs *port = portDialogs())
+            port->preparePortSettings(ahead());
     });
     // When the pupil first turns to another tab, while they look at it, a
     // file dialog is drawn ahead: the first LOAD, SAVE or EXECUTE then finds
@@ -349,9 +356,9 @@ void TFrame2::wireEvents()
     wire(stopwaiting, &QPushButton::clicked, &TFrame2::stopwaitingClick);
     wire(saveLogAction, &QAction::triggered, &TFrame2::saveLogAs);
     // What the status line says of an action stopped by an error.
-    setFailureWords(SpeedButton2, QStringLiteral("Nothing saved"));
-    setFailureWords(SpeedButton3, QStringLiteral("LOAD stopped"));
-    setFailureWords(ToggleBox1, QStringLiteral("Nothing sent"));
+    setFailureWords(SpeedButton2, tr("Nothing saved"));
+    setFailureWords(SpeedButton3, tr("LOAD stopped"));
+    setFailureWords(ToggleBox1, tr("Nothing sent"));
     setFailureWords(saveLogAction, tr("Nothing saved"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "jobrecords.h"
 #include "wholenumber.h"
+#include "words.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +21,7 @@ std::vector<std::string> recordStart(const PlateValues &plate, const SlotValues 
     return {plate.originX, plate.originY, plate.plateZ, intToStr(plate.farX),
             intToStr(plate.farY), slot.x, slot.y,
             sumLine(plate.plateZ, slot.z,
-                    {name, "plate Z + Z", std::string(kPlateZField), slotFieldName(name, "Z")})};
+                    {name, "plate Z + Z", shownName(kPlateZField), slotFieldName(name, "Z")})};
 }
 
 // Far corner and return corner, converted in line order: X and X2, then Y
@@ -44,8 +45,8 @@ void appendCorners(std::vector<std::string> &lines, const SlotValues &slot, std:
 // change handlers read them as whole numbers.
 void checkCopiedTexts(const PlateValues &plate, const SlotValues &slot, std::string_view name)
 {
-    checkCopiedNumber(plate.originX, std::string(kOriginXField));
-    checkCopiedNumber(plate.originY, std::string(kOriginYField));
+    checkCopiedNumber(plate.originX, shownName(kOriginXField));
+    checkCopiedNumber(plate.originY, shownName(kOriginYField));
     const std::pair<const std::string &, std::string_view> copied[] = {
         {plate.originX, "origin X"}, {plate.originY, "origin Y"}, {plate.plateZ, "plate Z"},
         {slot.x, "X"}, {slot.y, "Y"}};
@@ -151,8 +152,8 @@ std::vector<std::string> workAreaOverruns(const FullJob &job, std::int64_t width
             std::int64_t{strToInt(slot->y)} + strToInt(slot->y2) - heightMm;
         const std::int64_t past = std::max(pastX, pastY);
         if (past > 0)
-            overruns.push_back(std::string(name) + " runs " + intToStr(past)
-                               + " mm past the work area");
+            overruns.push_back(
+                words("perciva::jobfile", "%1 runs %2 mm past the work area").arg(shownName(name)).arg(past));
     }
     return overruns;
 }

@@ -4,6 +4,7 @@
 #include "quotedtext.h"
 #include "textlines.h"
 #include "wholenumber.h"
+#include "words.h"
 
 #include <optional>
 #include <vector>
@@ -55,8 +56,10 @@ private:
         oddLine = n;
         fault = kind;
         oddText = quotedText(*line(n));
-        why = "line " + std::to_string(n) + " reads " + quotedText(*line(n)) + " where a job has "
-            + wanted;
+        why = words("perciva::jobfile", "line %1 reads %2 where a job has %3")
+                  .arg(std::to_string(n))
+                  .arg(oddText)
+                  .arg(wanted);
         return true;
     }
 
@@ -71,7 +74,7 @@ private:
     bool number(std::size_t n)
     {
         const std::string_view *l = line(n);
-        return l && !isPlainNumber(*l) && odd(n, "a whole number", JobFault::NotANumber);
+        return l && !isPlainNumber(*l) && odd(n, words("perciva::jobfile", "a whole number"), JobFault::NotANumber);
     }
 
     // Line n holds the number of the text on line `copied`, as SAVE writes
@@ -83,15 +86,19 @@ private:
             return false;
         const std::optional<std::int32_t> value = parseWholeNumber(*line(copied));
         if (!value)
-            return odd(n, "the number of line " + std::to_string(copied) + ", which holds none");
+            return odd(n, words("perciva::jobfile", "the number of line %1, which holds none")
+                              .arg(std::to_string(copied)));
         const std::string wanted = intToStr(*value);
-        return *l != wanted && odd(n, quotedText(wanted) + ", the number of line " + std::to_string(copied));
+        return *l != wanted
+            && odd(n, words("perciva::jobfile", "%1, the number of line %2")
+                          .arg(quotedText(wanted))
+                          .arg(std::to_string(copied)));
     }
 
     bool sameText(std::size_t n, std::size_t copied)
     {
         const std::string_view *l = line(n);
-        return l && *l != *line(copied) && odd(n, "line " + std::to_string(copied) + " again");
+        return l && *l != *line(copied) && odd(n, words("perciva::jobfile", "line %1 again").arg(std::to_string(copied)));
     }
 
     // A record from line `start`: the plate values (origin and plate Z copied,
@@ -141,7 +148,7 @@ JobCheck checkJob(std::string_view bytes)
     }
     if (count == 0) {
         check.fault = JobFault::Empty;
-        check.why = "it has no lines";
+        check.why = words("perciva::jobfile", "it has no lines");
         return check;
     }
     if (count != wanted) {
@@ -149,10 +156,14 @@ JobCheck checkJob(std::string_view bytes)
         check.wantedLines = wanted;
         check.firstOddLine = count > wanted ? wanted + 1 : 0;
         check.why = count > wanted
-            ? "line " + std::to_string(wanted + 1) + " follows the end marker \"...\" of line "
-                  + std::to_string(wanted)
-            : "it ends at line " + std::to_string(count) + ", where a job has "
-                  + std::to_string(wanted) + " lines";
+            ? words("perciva::jobfile", "line %1 follows the end marker \"...\" of line %2")
+                  .arg(std::to_string(wanted + 1))
+                  .arg(std::to_string(wanted))
+                  .str()
+            : words("perciva::jobfile", "it ends at line %1, where a job has %2 lines")
+                  .arg(std::to_string(count))
+                  .arg(std::to_string(wanted))
+                  .str();
         return check;
     }
     check.isJob = true;

@@ -76,8 +76,8 @@ std::optional<QString> askSavePath(TFrame2 &f)
         return std::nullopt;
     const QString directory = folder->isEmpty() ? QStringLiteral(".") : *folder;
     f.input = f.modal([&] {
-        return f.dialogs().inputBox(QStringLiteral("Filename"),
-                                    QStringLiteral("Chose a filename for the file :"), QString());
+        return f.dialogs().inputBox(TFrame2::tr("Filename"), TFrame2::tr("Chose a filename for the file :"),
+                                    QString());
     });
     if (f.input.isEmpty())
         f.input = QStringLiteral("data");
@@ -132,8 +132,8 @@ QString overrunWords(const TFrame2 &f, const FullJob &job)
     for (const std::string &overrun : overruns)
         parts << qText(overrun);
     return QStringLiteral(" \u2014 ") + parts.join(QStringLiteral(", "))
-         + (overruns.size() == 1 ? QStringLiteral(": press OK to fit it")
-                                 : QStringLiteral(": press OK to fit them"));
+         + (overruns.size() == 1 ? TFrame2::tr(": press OK to fit it")
+                                 : TFrame2::tr(": press OK to fit them"));
 }
 
 // A pupil's plate from the Windows edition, laid out here as the pupil left
@@ -190,12 +190,11 @@ void TFrame2::savefile(QObject *)
     const std::string bytes = joinLines(fullJobLines(job), kFullLineEnd);
     const std::optional<QString> path = askSavePath(*this);
     if (!path) {
-        announce(QStringLiteral("Nothing saved: no folder chosen"));
+        announce(tr("Nothing saved: no folder chosen"));
         return;
     }
     const bool replaced = writeJobFile(*path, bytes);
-    announce(QStringLiteral("Saved ") + *path
-             + (replaced ? QStringLiteral(" (replaced the file that was there)") : QString())
+    announce((replaced ? tr("Saved %1 (replaced the file that was there)") : tr("Saved %1")).arg(*path)
              + overrunWords(*this, job));
 }
 
@@ -204,7 +203,7 @@ void TFrame2::readfile(QObject *sender)
     const std::optional<QString> chosen =
         modal([&] { return dialogs().openFile(OpenDialog1.filter, OpenDialog1.fileName); });
     if (!chosen) {
-        announce(QStringLiteral("Nothing loaded: no file chosen"));
+        announce(tr("Nothing loaded: no file chosen"));
         return;
     }
     OpenDialog1.fileName = *chosen;
@@ -222,7 +221,7 @@ void TFrame2::readfile(QObject *sender)
     // A line that is no number stops LOAD there; the status line says which.
     const auto stoppedAt = [&](Error &e) {
         if (e.status.empty())
-            e.status = QStringLiteral("line %1 of %2: ").arg(reader.lineNumber()).arg(*chosen).toStdString()
+            e.status = tr("line %1 of %2: ").arg(reader.lineNumber()).arg(*chosen).toStdString()
                      + e.message;
     };
     bool ended = false;
@@ -246,7 +245,7 @@ bool TFrame2::applyJob(FullJobReader &reader, QObject *sender, const QString &ch
     while (const std::optional<LoadStep> step = reader.next()) {
         switch (step->kind) {
         case LoadStep::Kind::EndMarker:
-            announce(QStringLiteral("Loaded ") + chosen);
+            announce(tr("Loaded %1").arg(chosen));
             return true;
         case LoadStep::Kind::OpenCircle:
             openCircle();
@@ -260,7 +259,7 @@ bool TFrame2::applyJob(FullJobReader &reader, QObject *sender, const QString &ch
     // long) and the slots are fitted.
     Memo1->appendPlainText(qText(memoLine(reader.loadText())));
     validate(sender);
-    announce(QStringLiteral("Loaded ") + chosen + QStringLiteral(": not a whole job file, its text is in the loaded lines"));
+    announce(tr("Loaded %1: not a whole job file, its text is in the loaded lines").arg(chosen));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +19,19 @@ namespace perciva::jobfile {
 
 namespace {
 
+// What the error box says of a job file, in the program's language.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("perciva::jobfile", text);
+}
+
 // `status`, where given, is all the status line says ("%1": the path).
 [[noreturn]] void fail(const char *what, const QString &path, const QString &reason,
                        const QString &status = {})
 {
     // The path as the system writes it (backslashes on Windows).
     const QString shown = QDir::toNativeSeparators(path);
-    FileError error(QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(what), shown, reason).toStdString());
+    FileError error(tr("%1 \"%2\": %3").arg(tr(what), shown, reason).toStdString());
     if (!status.isEmpty()) {
         error.status = status.arg(shown).toStdString();
         error.statusIsWhole = true;
@@ -34,7 +41,7 @@ namespace {
 
 QString notAJobFile(const QString &kind)
 {
-    return QStringLiteral("it is %1, not a regular file").arg(kind);
+    return tr("it is %1, not a regular file").arg(kind);
 }
 
 #ifdef Q_OS_UNIX
@@ -44,16 +51,16 @@ QString kindOf(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return tr("a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
+        return tr("a named pipe (FIFO)");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return tr("a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return tr("a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a special file");
+        return tr("a socket");
+    return tr("a special file");
 }
 
 // Opened for reading without waiting: opening a named pipe waits for a
@@ -64,23 +71,23 @@ void openRegularFile(QFile &file, const QString &path)
     const QByteArray name = QFile::encodeName(path);
     struct stat before {};
     if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
-        fail("Unable to open file", path, notAJobFile(kindOf(before.st_mode)));
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to open file"), path, notAJobFile(kindOf(before.st_mode)));
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        fail("Unable to open file", path, qt_error_string(errno));
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to open file"), path, qt_error_string(errno));
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
         const int error = errno;
         ::close(fd);
-        fail("Unable to open file", path, qt_error_string(error));
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to open file"), path, qt_error_string(error));
     }
     if (!S_ISREG(opened.st_mode)) {
         ::close(fd);
-        fail("Unable to open file", path, notAJobFile(kindOf(opened.st_mode)));
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to open file"), path, notAJobFile(kindOf(opened.st_mode)));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        fail("Unable to open file", path, file.errorString());
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to open file"), path, file.errorString());
     }
 }
 
@@ -97,10 +104,10 @@ void openRegularFile(QFile &file, const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        fail("Unable to open file", path,
-             notAJobFile(info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a special file")));
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to open file"), path,
+             notAJobFile(info.isDir() ? tr("a folder") : tr("a special file")));
     if (!file.open(QIODevice::ReadOnly))
-        fail("Unable to open file", path, file.errorString());
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to open file"), path, file.errorString());
 }
 
 // Qt falls back on writing the file in place on Unix only.
@@ -123,10 +130,10 @@ QByteArray readJobBytes(const QString &path)
     // exactly at it, and from one that grows while it is read.
     const QByteArray bytes = file.read(kMaxJobFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        fail("Unable to read file", path, file.errorString());
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to read file"), path, file.errorString());
     if (bytes.size() > kMaxJobFileBytes)
-        fail("Unable to read file", path,
-             QStringLiteral("larger than %1 bytes, not a job file").arg(kMaxJobFileBytes));
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to read file"), path,
+             tr("larger than %1 bytes, not a job file").arg(kMaxJobFileBytes));
     return bytes;
 }
 
@@ -143,15 +150,15 @@ bool writeJobFile(const QString &path, std::string_view bytes)
     // shows here: through Qt's write buffer it would go unnoticed and a
     // truncated file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail("Unable to create file", path, file.errorString());
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to create file"), path, file.errorString());
     const bool inPlace = rewritesInPlace(file, path);
     const auto failed = [&] {
         if (!inPlace)
-            fail("Unable to write file", path, file.errorString());
-        fail("Unable to write file", path,
-             file.errorString() + QStringLiteral(" (its folder may not be written to, so the file was "
-                                                 "rewritten in place and may now be incomplete)"),
-             QStringLiteral("SAVE failed part way: \"%1\" may now be incomplete"));
+            fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to write file"), path, file.errorString());
+        fail(QT_TRANSLATE_NOOP("perciva::jobfile", "Unable to write file"), path,
+             file.errorString() + tr(" (its folder may not be written to, so the file was "
+                                     "rewritten in place and may now be incomplete)"),
+             tr("SAVE failed part way: \"%1\" may now be incomplete"));
     };
     // Write the rest after a short write: the next write names the reason.
     for (std::string_view rest = bytes; !rest.empty();) {

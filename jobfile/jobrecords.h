@@ -33,6 +33,9 @@ inline constexpr std::string_view kOriginXField = "Origin X (mm)";
 inline constexpr std::string_view kOriginYField = "Origin Y (mm)";
 inline constexpr std::string_view kPlateZField = "Plate Z (mm)";
 std::string slotFieldName(std::string_view slot, std::string_view column);
+// A slot's, a line's or a field's name as the messages show it, in the
+// user's language.
+std::string shownName(std::string_view name);
 
 // Names a line of a record in SAVE's refusal: the slot ("hole 1") and what
 // the line holds ("X + X2", "origin X"), and, for a line computed from two

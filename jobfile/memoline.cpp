@@ -1,6 +1,7 @@
 #include "memoline.h"
 
 #include "quotedtext.h"
+#include "words.h"
 
 namespace perciva::jobfile {
 
@@ -10,8 +11,11 @@ std::string memoLine(std::string_view loadText)
     if (counted.characters <= kMemoShownCharacters)
         return std::string(loadText);
     const std::size_t leftOut = counted.characters - kMemoShownCharacters;
-    return std::string(loadText.substr(0, counted.bytes)) + "\u2026 (" + std::to_string(leftOut) +
-           (leftOut == 1 ? " character" : " characters") + " left out)";
+    return std::string(loadText.substr(0, counted.bytes)) + "\u2026 "
+         + (leftOut == 1 ? words("perciva::jobfile", "(%1 character left out)")
+                         : words("perciva::jobfile", "(%1 characters left out)"))
+               .arg(std::to_string(leftOut))
+               .str();
 }
 
 } // namespace perciva::jobfile

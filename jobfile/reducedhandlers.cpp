@@ -54,7 +54,7 @@ void TFrame2::savefile(QObject *)
     if (xtrou1->isEnabled())
         open.push_back(holeTexts(slotHole2()));
     writeJobFile(fileName(), reducedJobText(plate, open));
-    announce(QStringLiteral("Saved ") + filePath());
+    announce(tr("Saved %1").arg(filePath()));
 }
 
 void TFrame2::readfile(QObject *sender)
@@ -94,12 +94,10 @@ void TFrame2::readfile(QObject *sender)
             break;
         }
     }
-    QString loaded = QStringLiteral("Loaded ") + filePath();
-    if (!reader.endMarkerMet()) {
+    const bool whole = reader.endMarkerMet();
+    if (!whole)
         validate(sender);
-        loaded += QStringLiteral(": not a whole job file");
-    }
-    announce(loaded);
+    announce((whole ? tr("Loaded %1") : tr("Loaded %1: not a whole job file")).arg(filePath()));
 }
 
 } // namespace perciva

@@ -11,11 +11,11 @@ std::vector<std::string> reducedRecord(const ReducedPlate &plate, const ReducedH
                                        std::string_view name)
 {
     std::string depth = sumLine(plate.plateZ, hole.z,
-                                {name, "plate Z + Z", std::string(kPlateZField), slotFieldName(name, "Z")});
+                                {name, "plate Z + Z", shownName(kPlateZField), slotFieldName(name, "Z")});
     CornerLines x = cornerLines(plate.originX, hole.x2,
-                                {name, "origin X + X2", std::string(kOriginXField), slotFieldName(name, "X2")});
+                                {name, "origin X + X2", shownName(kOriginXField), slotFieldName(name, "X2")});
     CornerLines y = cornerLines(plate.originY, hole.y2,
-                                {name, "origin Y + Y2", std::string(kOriginYField), slotFieldName(name, "Y2")});
+                                {name, "origin Y + Y2", shownName(kOriginYField), slotFieldName(name, "Y2")});
     // X and Y are copied without being read as numbers: any text goes, as
     // long as it reads back as itself.
     const std::pair<const std::string &, std::string_view> copied[] = {

@@ -98,7 +98,7 @@ void TFrame2::clearcanva(QObject *)
 {
     machine::clearTrace(*Shape4);
     machine::enableJogControls(*this, true);
-    Button8->setText(QStringLiteral("READY"));
+    Button8->setText(tr("READY"));
     xhere = 0;
     yhere = 0;
     zhere = 40;

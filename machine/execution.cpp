@@ -65,7 +65,7 @@ void TFrame2::ToggleBox1Click(QObject *)
     const std::optional<QString> chosen =
         modal([&] { return dialogs().openFile(OpenDialog1.filter, OpenDialog1.fileName); });
     if (!chosen) {
-        announce(QStringLiteral("Nothing sent: no file chosen"));
+        announce(tr("Nothing sent: no file chosen"));
         return;
     }
     OpenDialog1.fileName = *chosen;
@@ -89,17 +89,17 @@ void TFrame2::ToggleBox1Click(QObject *)
     const jobfile::JobCheck check = jobfile::checkJob(lines);
     if (!check.isJob && !sendAnyway(*chosen, check)) {
         machine::record(machine::executeRecord(path, 0, machine::jobLineCount(lines), machine::ExecuteEnd::Cancelled));
-        announce(QStringLiteral("Nothing sent: %1 is not a job file").arg(*chosen));
+        announce(tr("Nothing sent: %1 is not a job file").arg(*chosen));
         return;
     }
-    const QString notAJob = check.isJob ? QString() : QStringLiteral(" (not a job file)");
+    const QString notAJob = check.isJob ? QString() : tr(" (not a job file)");
 
     // Without an open port nothing goes out, and the log says so.
     if (!LazCom->Active()) {
         machine::record(
             machine::executeRecord(path, 0, machine::jobLineCount(lines), machine::ExecuteEnd::NotConnected));
         addLogLine(QString::fromStdString(machine::unsentJobLogText(lines)));
-        announce(QStringLiteral("Nothing sent: not connected"));
+        announce(tr("Nothing sent: not connected"));
         return;
     }
 
@@ -134,7 +134,7 @@ void TFrame2::ToggleBox1Click(QObject *)
         machine::record(machine::executeRecord(path, sent, total, machine::ExecuteEnd::Whole));
     if (fault) {
         // The error box tells why; the status line what went out before.
-        SerialError error(*fault, QStringLiteral("Stopped: %1 of %2 lines of %3 sent%4")
+        SerialError error(*fault, tr("Stopped: %1 of %2 lines of %3 sent%4")
                                       .arg(sent)
                                       .arg(total)
                                       .arg(*chosen, notAJob)
@@ -142,7 +142,7 @@ void TFrame2::ToggleBox1Click(QObject *)
         error.statusIsWhole = true;
         throw error;
     }
-    announce(QStringLiteral("Sent %1 lines of %2%3").arg(total).arg(*chosen, notAJob));
+    announce(tr("Sent %1 lines of %2%3").arg(total).arg(*chosen, notAJob));
 }
 
 bool TFrame2::sendAnyway(const QString &chosen, const jobfile::JobCheck &check)
@@ -153,7 +153,7 @@ bool TFrame2::sendAnyway(const QString &chosen, const jobfile::JobCheck &check)
                                     "The machine takes every line it is sent as a command. Send it all the same?")
             .arg(chosen, jobfile::notAJobWords(check));
     return modal([&] {
-        return dialogs().question(text, QStringLiteral("Send it"), QStringLiteral("Cancel"));
+        return dialogs().question(text, tr("Send it"), tr("Cancel"));
     });
 }
 

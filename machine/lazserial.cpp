@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "jobwriter.h"
 #include "lineformat.h"
+#include "portdialogs.h"
 #include "serialdevice.h"
 
 #include <QFile>
@@ -238,7 +239,7 @@ QByteArray TLazSerial::ReadData()
     return piece;
 }
 
-bool TLazSerial::ShowSetupDialog(Dialogs &dialogs)
+bool TLazSerial::ShowSetupDialog(PortDialogs &dialogs)
 {
     const std::optional<SerialSettings> chosen = dialogs.portSettings(settings_);
     if (!chosen)
@@ -292,7 +293,7 @@ void TLazSerial::startEnded()
 std::string TLazSerial::lineName() const
 {
     if (settings_.virtualMachine())
-        return "the virtual machine (" + virtualMachine_.device().toStdString() + ")";
+        return tr("the virtual machine (%1)").arg(virtualMachine_.device()).toStdString();
     return settings_.device.toStdString();
 }
 

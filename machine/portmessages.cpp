@@ -1,5 +1,7 @@
 #include "portmessages.h"
 
+#include "words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <vector>
@@ -9,60 +11,82 @@ namespace perciva::machine {
 std::string openFailureMessage(const std::string &device, bool permissionDenied,
                                const std::optional<DeviceOwners> &owners)
 {
-    std::string message = "Could not open device " + device;
+    const std::string message = words("perciva::machine", "Could not open device %1").arg(device);
     if (!permissionDenied)
         return message;
     if (!owners)
-        return message + "\nPermission denied: ask the system's administrator for access to the device.";
+        return message + "\n"
+             + words("perciva::machine",
+                     "Permission denied: ask the system's administrator for access to the device.").str();
     const std::string &group = owners->group;
     if (!owners->groupIsRoot && owners->groupMayReadWrite)
-        return message + "\nPermission denied: add your user to the group \"" + group +
-               "\" that owns the device (sudo usermod -aG " + group + " $USER), then log out and in again.";
+        return message + "\n"
+             + words("perciva::machine", "Permission denied: add your user to the group \"%1\" that owns the "
+                                         "device (sudo usermod -aG %1 $USER), then log out and in again.")
+                   .arg(group)
+                   .str();
     // No group but root's could grant it.
-    const std::string only =
-        owners->userIsRoot ? "only for root" : "only for its owner \"" + owners->user + "\" and root";
-    const std::string why = owners->groupIsRoot ? "its group is \"" + group + "\""
-                                                : "its group \"" + group + "\" may not read and write it";
-    return message + "\nPermission denied: the device is " + only + " (" + why +
-           "). Ask the system's administrator for access.";
+    const std::string only = owners->userIsRoot
+        ? words("perciva::machine", "only for root").str()
+        : words("perciva::machine", "only for its owner \"%1\" and root").arg(owners->user).str();
+    const std::string why = owners->groupIsRoot
+        ? words("perciva::machine", "its group is \"%1\"").arg(group).str()
+        : words("perciva::machine", "its group \"%1\" may not read and write it").arg(group).str();
+    return message + "\n"
+         + words("perciva::machine",
+                 "Permission denied: the device is %1 (%2). Ask the system's administrator for access.")
+               .arg(only)
+               .arg(why)
+               .str();
 }
 
 std::string missingDeviceMessage(const std::string &device)
 {
-    return "Could not open device " + device +
-           "\nThere is no such device: is the machine's cable plugged in? Plug it in, or choose the device "
-           "it is on in the port settings.";
+    return words("perciva::machine", "Could not open device %1\nThere is no such device: is the machine's "
+                                     "cable plugged in? Plug it in, or choose the device it is on in the port "
+                                     "settings.")
+        .arg(device);
 }
 
 std::string notSerialDeviceMessage(const std::string &device)
 {
-    return "Could not open device " + device +
-           "\nThat is not a serial device: choose the machine's device in the port settings.";
+    return words("perciva::machine", "Could not open device %1\nThat is not a serial device: choose the "
+                                     "machine's device in the port settings.")
+        .arg(device);
 }
 
 std::string systemRefusalMessage(const std::string &device, const std::string &systemWords)
 {
-    return "Could not open device " + device + "\nThe system says: " + systemWords + ".";
+    return words("perciva::machine", "Could not open device %1\nThe system says: %2.").arg(device).arg(systemWords);
 }
 
 std::string busyDeviceMessage(const std::string &device, const DeviceHolder &holder)
 {
-    std::string message = "Could not open device " + device + "\nAnother program has the device open";
+    // Who holds it, as much as is known: the program, its process, its user.
+    std::string who;
     if (!holder.program.empty())
-        message += ": " + holder.program;
+        who += ": " + holder.program;
     if (holder.processId > 0)
-        message += " (process " + std::to_string(holder.processId) + ")";
+        who += words("perciva::machine", " (process %1)").arg(holder.processId).str();
     if (holder.program.empty())
-        return message + ". Close it there (another perciva, a serial monitor), or choose another device.";
+        return words("perciva::machine", "Could not open device %1\nAnother program has the device open%2. "
+                                         "Close it there (another perciva, a serial monitor), or choose another "
+                                         "device.")
+            .arg(device)
+            .arg(who);
     if (!holder.user.empty())
-        message += " of the user \"" + holder.user + "\"";
-    return message + ". Close " + holder.program + " there, or choose another device.";
+        who += words("perciva::machine", " of the user \"%1\"").arg(holder.user).str();
+    return words("perciva::machine", "Could not open device %1\nAnother program has the device open%2. Close %3 "
+                                     "there, or choose another device.")
+        .arg(device)
+        .arg(who)
+        .arg(holder.program);
 }
 
 namespace {
 
 // The blank-separated words of a line.
-std::vector<std::string_view> words(std::string_view line)
+std::vector<std::string_view> blankSeparated(std::string_view line)
 {
     std::vector<std::string_view> found;
     for (std::size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos;
@@ -93,7 +117,7 @@ long long lockHolder(std::string_view procLocks, unsigned major, unsigned minor,
     // description's lock names the process -1: no one process holds it.
     for (std::size_t start = 0; start < procLocks.size();) {
         const std::size_t end = std::min(procLocks.find('\n', start), procLocks.size());
-        const std::vector<std::string_view> word = words(procLocks.substr(start, end - start));
+        const std::vector<std::string_view> word = blankSeparated(procLocks.substr(start, end - start));
         start = end + 1;
         long long pid = 0;
         if (word.size() < 6 || word[1] == "->" || !wholeNumber(word[4], 10, pid) || pid <= 0)
@@ -116,25 +140,31 @@ long long lockHolder(std::string_view procLocks, unsigned major, unsigned minor,
 
 std::string stalledLineMessage(const std::string &device, StallDuring during)
 {
-    std::string message = "The machine is not accepting data on " + device + ": the line took nothing for " +
-                          std::to_string(kLineStallBoundMs / 1000) +
-                          " seconds.\nCheck that the machine is switched on and that its cable carries the "
-                          "RTS/CTS handshake lines.\nWhat was not sent has been discarded and the port is closed";
-    if (during == StallDuring::Sending)
-        return message + "; press DISCONNECT, then READY to connect again.";
-    return message + ".";
+    const char *pattern = during == StallDuring::Sending
+        ? PERCIVA_WORDS_NOOP("perciva::machine",
+                             "The machine is not accepting data on %1: the line took nothing for %2 seconds.\n"
+                             "Check that the machine is switched on and that its cable carries the RTS/CTS "
+                             "handshake lines.\nWhat was not sent has been discarded and the port is closed; "
+                             "press DISCONNECT, then READY to connect again.")
+        : PERCIVA_WORDS_NOOP("perciva::machine",
+                             "The machine is not accepting data on %1: the line took nothing for %2 seconds.\n"
+                             "Check that the machine is switched on and that its cable carries the RTS/CTS "
+                             "handshake lines.\nWhat was not sent has been discarded and the port is closed.");
+    return Words("perciva::machine", pattern).arg(device).arg(kLineStallBoundMs / 1000);
 }
 
 std::string lostLineMessage(const std::string &device, LineFault fault)
 {
-    const char *what = "";
+    std::string what;
     switch (fault) {
-    case LineFault::DeviceGone: what = "the device went away"; break;
-    case LineFault::ReadFailed: what = "reading from the device failed"; break;
-    case LineFault::WriteFailed: what = "writing to the device failed"; break;
+    case LineFault::DeviceGone: what = words("perciva::machine", "the device went away"); break;
+    case LineFault::ReadFailed: what = words("perciva::machine", "reading from the device failed"); break;
+    case LineFault::WriteFailed: what = words("perciva::machine", "writing to the device failed"); break;
     }
-    return "The connection to " + device + " was lost: " + what +
-           ". The port is closed; press DISCONNECT, then READY to connect again.";
+    return words("perciva::machine", "The connection to %1 was lost: %2. The port is closed; press DISCONNECT, "
+                                     "then READY to connect again.")
+        .arg(device)
+        .arg(what);
 }
 
 } // namespace perciva::machine

@@ -70,7 +70,7 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     : QDialog(parent), ports_(std::move(ports))
 {
     setObjectName(QStringLiteral("PortSettingsDialog"));
-    setWindowTitle(QStringLiteral("Serial port settings"));
+    setWindowTitle(tr("Serial port settings"));
     auto *form = new QFormLayout(this);
 
     device = choice(this, "device");
@@ -80,7 +80,11 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     // Completing a typed path from the list, only to a device of that very
     // name: device paths differ by case.
     device->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    device->addItem(kVirtualMachineDevice, kVirtualMachineDevice);
+    // The virtual machine by its name in the window's language; the device
+    // the settings keep is its one name in every language.
+    const QString virtualMachine = tr("Virtual machine (simulator window)");
+    device->addItem(virtualMachine, kVirtualMachineDevice);
+    captionPaths_.insert(virtualMachine, kVirtualMachineDevice);
     captionPaths_.insert(kVirtualMachineDevice, kVirtualMachineDevice);
     rereadDevices();
     // The field shows the device chosen last: as the list names it, or as
@@ -90,10 +94,10 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     device->setCurrentIndex(listed);
     if (listed < 0)
         device->setEditText(current.device);
-    addField(form, QStringLiteral("&Device"), device,
-             QStringLiteral("The serial device of the machine: type its path, or choose a USB adapter "
-                            "(listed first), a built-in port, or the virtual machine, which starts the "
-                            "machine simulator in a window of its own"));
+    addField(form, tr("&Device"), device,
+             tr("The serial device of the machine: type its path, or choose a USB adapter "
+                "(listed first), a built-in port, or the virtual machine, which starts the "
+                "machine simulator in a window of its own"));
 
     baudRate = choice(this, "baudRate");
     baudRate->setEditable(true);
@@ -102,15 +106,15 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     for (qint32 rate : QSerialPortInfo::standardBaudRates())
         baudRate->addItem(QString::number(rate));
     baudRate->setCurrentText(QString::number(current.baudRate));
-    addField(form, QStringLiteral("&Baud rate"), baudRate,
-             QStringLiteral("Speed of the line in bits per second; the machine uses 115200"));
+    addField(form, tr("&Baud rate"), baudRate,
+             tr("Speed of the line in bits per second; the machine uses 115200"));
 
     dataBits = choice(this, "dataBits");
     for (int bits : {5, 6, 7, 8})
         addChoice(dataBits, QString::number(bits), bits);
     select(dataBits, current.dataBits);
-    addField(form, QStringLiteral("Da&ta bits"), dataBits,
-             QStringLiteral("Data bits in each character; the machine uses 8"));
+    addField(form, tr("Da&ta bits"), dataBits,
+             tr("Data bits in each character; the machine uses 8"));
 
     using StopBits = SerialSettings::StopBits;
     stopBits = choice(this, "stopBits");
@@ -118,29 +122,29 @@ PortSettingsDialog::PortSettingsDialog(const SerialSettings &current, QWidget *p
     // No 1.5: the serial driver of this edition's system refuses it.
     addChoice(stopBits, QStringLiteral("2"), StopBits::Two);
     select(stopBits, current.stopBits);
-    addField(form, QStringLiteral("&Stop bits"), stopBits,
-             QStringLiteral("Stop bits after each character; the machine uses 1"));
+    addField(form, tr("&Stop bits"), stopBits,
+             tr("Stop bits after each character; the machine uses 1"));
 
     using Parity = SerialSettings::Parity;
     parity = choice(this, "parity");
-    addChoice(parity, QStringLiteral("None"), Parity::None);
-    addChoice(parity, QStringLiteral("Even"), Parity::Even);
-    addChoice(parity, QStringLiteral("Odd"), Parity::Odd);
-    addChoice(parity, QStringLiteral("Mark"), Parity::Mark);
-    addChoice(parity, QStringLiteral("Space"), Parity::Space);
+    addChoice(parity, tr("None"), Parity::None);
+    addChoice(parity, tr("Even"), Parity::Even);
+    addChoice(parity, tr("Odd"), Parity::Odd);
+    addChoice(parity, tr("Mark"), Parity::Mark);
+    addChoice(parity, tr("Space"), Parity::Space);
     select(parity, current.parity);
-    addField(form, QStringLiteral("&Parity"), parity,
-             QStringLiteral("Parity bit of each character; the machine uses none"));
+    addField(form, tr("&Parity"), parity,
+             tr("Parity bit of each character; the machine uses none"));
 
     using Flow = SerialSettings::FlowControl;
     flowControl = choice(this, "flowControl");
-    addChoice(flowControl, QStringLiteral("None"), Flow::None);
-    addChoice(flowControl, QStringLiteral("Hardware (RTS/CTS)"), Flow::Hardware);
-    addChoice(flowControl, QStringLiteral("Software (XON/XOFF)"), Flow::Software);
+    addChoice(flowControl, tr("None"), Flow::None);
+    addChoice(flowControl, tr("Hardware (RTS/CTS)"), Flow::Hardware);
+    addChoice(flowControl, tr("Software (XON/XOFF)"), Flow::Software);
     select(flowControl, current.flowControl);
-    addField(form, QStringLiteral("&Flow control"), flowControl,
-             QStringLiteral("How the machine stops the line while it cannot take more; "
-                            "the machine uses hardware (RTS/CTS)"));
+    addField(form, tr("&Flow control"), flowControl,
+             tr("How the machine stops the line while it cannot take more; "
+                "the machine uses hardware (RTS/CTS)"));
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "lazserial.h"
 #include "machinelink.h"
+#include "portdialogs.h"
 #include "record.h"
 
 #include <QApplication>
@@ -60,7 +61,15 @@ void enterWaiting(TFrame2 &f)
 
 void showWhatWasSent(TFrame2 &f, SendOutcome outcome)
 {
-    f.Panel2->setText(QString::fromStdString(waitingText(outcome)));
+    // The words are the line's, each of them in the translation.
+    [[maybe_unused]] static const char *const reasons[] = {
+        QT_TRANSLATE_NOOP("perciva::TFrame2", "Not connected: nothing was sent"),
+        QT_TRANSLATE_NOOP("perciva::TFrame2", "At the edge of the plate: nothing was sent"),
+        QT_TRANSLATE_NOOP("perciva::TFrame2", "At the edge of the plate and not connected: nothing was sent")};
+    const std::string reason = nothingSentReason(outcome);
+    f.Panel2->setText(reason.empty() ? TFrame2::tr("Waiting for task end")
+                                     : TFrame2::tr("Waiting for task end") + QLatin1Char('\n')
+                                           + TFrame2::tr(reason.c_str()));
 }
 
 void leaveWaiting(TFrame2 &f)
@@ -136,7 +145,7 @@ void showStarting(TFrame2 &f, bool starting)
     const QCursor *pointer = QApplication::overrideCursor();
     const bool busy = pointer && pointer->shape() == Qt::BusyCursor;
     if (starting) {
-        f.announce(QStringLiteral("Starting the virtual machine\u2026"));
+        f.announce(TFrame2::tr("Starting the virtual machine\u2026"));
         if (!busy)
             QApplication::setOverrideCursor(Qt::BusyCursor);
     } else if (busy) {
@@ -146,8 +155,8 @@ void showStarting(TFrame2 &f, bool starting)
 
 QString readyText(const SimulatorStart &start)
 {
-    return QStringLiteral("Virtual machine ready: %1, tool at X %2, Y %3, Z %4 mm")
-        .arg(start.on ? QStringLiteral("on") : QStringLiteral("off"))
+    return TFrame2::tr("Virtual machine ready: %1, tool at X %2, Y %3, Z %4 mm")
+        .arg(start.on ? TFrame2::tr("on") : TFrame2::tr("off"))
         .arg(start.x)
         .arg(start.y)
         .arg(start.z);
@@ -169,15 +178,18 @@ namespace {
 
 void TFrame2::Test(QObject *)
 {
-    if (Button8->text() == QLatin1String("READY")) {
+    if (Button8->text() == tr("READY")) {
         Button9->setEnabled(true);
         machine::wipeTrace(*Shape4);
         machine::enableJogControls(*this, true);
-        Button8->setText(QStringLiteral("DISCONNECT"));
+        Button8->setText(tr("DISCONNECT"));
         xhere = 0;
         yhere = 0;
         zhere = 40;
-        modal([&] { LazCom->ShowSetupDialog(dialogs()); });
+        modal([&] {
+            if (PortDialogs *port = portDialogs())
+                LazCom->ShowSetupDialog(*port);
+        });
         // OK closes an open port first, which may find the line stalled.
         machine::raiseFault(*LazCom);
         // Opens with whatever the component holds now, OK or Cancel. A
@@ -198,7 +210,7 @@ void TFrame2::Test(QObject *)
     } else {
         machine::wipeTrace(*Shape4);
         machine::enableJogControls(*this, false);
-        Button8->setText(QStringLiteral("READY"));
+        Button8->setText(tr("READY"));
         xhere = 0;
         yhere = 0;
         zhere = 40;
@@ -224,11 +236,11 @@ void TFrame2::LazComStartEnded(QObject *)
         throw;
     }
     if (!LazCom->settings().virtualMachine()) {
-        announce(QStringLiteral("Virtual machine not started: another device was chosen"));
+        announce(tr("Virtual machine not started: another device was chosen"));
         return;
     }
     if (!LazCom->Active()) {
-        announce(QStringLiteral("Not connected: the virtual machine was stopped before it started"));
+        announce(tr("Not connected: the virtual machine was stopped before it started"));
         return;
     }
     machine::record("connect " + LazCom->settings().device.toStdString() + ": opened");
@@ -237,7 +249,7 @@ void TFrame2::LazComStartEnded(QObject *)
     const machine::SimulatorStart &started = LazCom->simulatorStart();
     QString text = machine::readyText(started);
     if (started.on != ToggleBox2->isChecked())
-        text += QStringLiteral("; O/I was pressed while it started: press O/I twice to send what it shows");
+        text += tr("; O/I was pressed while it started: press O/I twice to send what it shows");
     announce(text);
 }
 

@@ -61,7 +61,9 @@ QString findSimulator(const QString &programDir)
 
 std::string virtualMachineFailure(const QString &why)
 {
-    return ("Could not open device " + kVirtualMachineDevice + QLatin1Char('\n') + why).toStdString();
+    return QCoreApplication::translate("perciva::machine::VirtualMachine", "Could not open device %1\n%2")
+        .arg(QCoreApplication::translate("perciva::PortSettingsDialog", "Virtual machine (simulator window)"), why)
+        .toStdString();
 }
 
 std::string virtualLineFailure(const QString &device, const std::string &openFailure)
@@ -70,15 +72,16 @@ std::string virtualLineFailure(const QString &device, const std::string &openFai
     return virtualMachineFailure(
         QCoreApplication::translate("perciva::machine::VirtualMachine",
                                     "The simulator's serial line %1 could not be opened: %2")
-            .arg(device, QString::fromStdString(why == std::string::npos ? std::string("no reason given.")
-                                                                         : openFailure.substr(why + 1))));
+            .arg(device, why == std::string::npos
+                             ? QCoreApplication::translate("perciva::machine::VirtualMachine", "no reason given.")
+                             : QString::fromStdString(openFailure.substr(why + 1))));
 }
 
 VirtualMachine::VirtualMachine(QObject *parent) : QObject(parent)
 {
     bound_.setSingleShot(true);
     connect(&bound_, &QTimer::timeout, this, [this] {
-        giveUp(QStringLiteral("The machine simulator %1 did not name its serial line within %2 seconds.")
+        giveUp(tr("The machine simulator %1 did not name its serial line within %2 seconds.")
                    .arg(program_)
                    .arg(kSimulatorStartBoundMs / 1000));
     });
@@ -90,15 +93,15 @@ VirtualMachine::VirtualMachine(QObject *parent) : QObject(parent)
     });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart && !stopping_)
-            giveUp(QStringLiteral("The machine simulator %1 could not be started: %2.")
+            giveUp(tr("The machine simulator %1 could not be started: %2.")
                        .arg(program_, process_.errorString()));
     });
     connect(&process_, &QProcess::finished, this, [this](int status) {
         if (stopping_)
             return;
         if (!named_) {
-            giveUp(QStringLiteral("The machine simulator %1 ended (status %2) before it opened its serial line; "
-                                  "what it said is on perciva's standard error.")
+            giveUp(tr("The machine simulator %1 ended (status %2) before it opened its serial line; "
+                      "what it said is on perciva's standard error.")
                        .arg(program_)
                        .arg(status));
             return;
@@ -118,8 +121,8 @@ void VirtualMachine::start(const SimulatorStart &how)
     program_ = findSimulator(QCoreApplication::applicationDirPath());
     if (program_.isEmpty())
         throw SerialError(virtualMachineFailure(
-            QStringLiteral("The machine simulator %1 was found neither beside perciva (in %2) nor on the PATH: "
-                           "it comes with perciva, install it again.")
+            tr("The machine simulator %1 was found neither beside perciva (in %2) nor on the PATH: "
+               "it comes with perciva, install it again.")
                 .arg(QLatin1String(kSimulatorProgram), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))));
 
     // It ends when perciva does, however perciva ends: asked by the system
@@ -149,7 +152,7 @@ void VirtualMachine::readOutput()
         return;
     const QString line = QString::fromLocal8Bit(process_.readLine()).trimmed();
     if (!line.startsWith(QLatin1String("/dev/"))) {
-        giveUp(QStringLiteral("The machine simulator %1 named no serial line: it said \"%2\".").arg(program_, line));
+        giveUp(tr("The machine simulator %1 named no serial line: it said \"%2\".").arg(program_, line));
         return;
     }
     bound_.stop();

@@ -26,7 +26,7 @@ void TFrame2::circledraw(QObject *sender)
 {
     openCircle();
     std::int32_t progress = 0;
-    pickTwoPoints(slotCircle(), QStringLiteral("Note: This pick will works only for the circular hole"),
+    pickTwoPoints(slotCircle(), tr("Note: This pick will works only for the circular hole"),
                   progress, sender);
 }
 

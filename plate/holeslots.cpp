@@ -76,7 +76,7 @@ void TFrame2::trou(QObject *)
         ok->setEnabled(true);
         del->setEnabled(true);
         typeNext(xtrou);
-        announce(QStringLiteral("Hole 1 opened"));
+        announce(tr("Hole 1 opened"));
         return;
     }
     if (new_->y() == 80) {
@@ -90,7 +90,7 @@ void TFrame2::trou(QObject *)
     for (QWidget *b : rowShiftButtons())
         moveBy(b, 0, kRowShift);
     typeNext(xtrou1);
-    announce(QStringLiteral("Hole 2 opened"));
+    announce(tr("Hole 2 opened"));
 }
 
 void TFrame2::validate(QObject *)
@@ -113,7 +113,12 @@ void TFrame2::okClick(QObject *sender)
         else
             circle = true;
     }
-    announce(QString::fromStdString(plate::fittedText(holes, circle)));
+    // The words are the plate arithmetic's, each of them in the translation.
+    [[maybe_unused]] static const char *const fittedWords[] = {
+        QT_TR_NOOP("Nothing to fit: no hole is open"), QT_TR_NOOP("1 hole fitted"),
+        QT_TR_NOOP("2 holes fitted"), QT_TR_NOOP("The circle fitted"),
+        QT_TR_NOOP("1 hole and the circle fitted"), QT_TR_NOOP("2 holes and the circle fitted")};
+    announce(tr(plate::fittedText(holes, circle).c_str()));
 }
 
 // "DEL" closes the last opened hole slot. The full edition zeroes its texts;
@@ -135,7 +140,7 @@ void TFrame2::delClick(QObject *)
         for (QWidget *b : rowShiftButtons())
             moveBy(b, 0, -kRowShift);
         new_->setFocus(Qt::OtherFocusReason);
-        announce(QStringLiteral("Hole 2 closed"));
+        announce(tr("Hole 2 closed"));
         return;
     }
     const SlotControls slot = slotHole1();
@@ -149,7 +154,7 @@ void TFrame2::delClick(QObject *)
         ok->setEnabled(false);
     del->setEnabled(false);
     new_->setFocus(Qt::OtherFocusReason);
-    announce(QStringLiteral("Hole 1 closed"));
+    announce(tr("Hole 1 closed"));
 }
 
 } // namespace perciva

@@ -21,7 +21,7 @@ void TFrame2::newfile(QObject *sender)
     writePosition(TrackBar1, TrackBar1->maximum());
     writePosition(TrackBar2, TrackBar2->maximum());
     validate(sender);
-    announce(QStringLiteral("New job: every value 0, the work area the whole plate"));
+    announce(tr("New job: every value 0, the work area the whole plate"));
 }
 
 } // namespace perciva

@@ -234,7 +234,7 @@ void TFrame2::setPickPoint(plate::PickPoint at)
     pickCrossHair->move(Shape1->pos() + QPoint(int(2 * at.x) - arm, int(2 * at.y) - arm));
     pickCrossHair->raise();
     pickCrossHair->setVisible(onArea);
-    pickPoint = QStringLiteral("Pick point %1, %2 mm").arg(at.x).arg(at.y);
+    pickPoint = tr("Pick point %1, %2 mm").arg(at.x).arg(at.y);
     accessibility::describePlateView(*this);
     announce(pickPoint);
 }
@@ -274,7 +274,7 @@ void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,
                             std::int32_t &progress, QObject *sender)
 {
     modal([&] {
-        dialogs().showMessage(QStringLiteral("Now you can pick 2 points on the area\n") + note);
+        dialogs().showMessage(tr("Now you can pick 2 points on the area") + QLatin1Char('\n') + note);
     });
     onetime = 0;
 
@@ -300,7 +300,7 @@ void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,
     }
 
     input = modal([&] {
-        return dialogs().inputBox(QStringLiteral("Depth"), QStringLiteral("Depth of the hole :"),
+        return dialogs().inputBox(tr("Depth"), tr("Depth of the hole :"),
                                   QString());
     });
     writeText(target.z, input);
@@ -316,10 +316,10 @@ void TFrame2::pickTwoPoints(const SlotControls &target, const QString &note,
 void TFrame2::startpick(QObject *sender)
 {
     if (xtrou1->isEnabled())
-        pickTwoPoints(slotHole2(), QStringLiteral("Note: This pick will works only for the second hole"),
+        pickTwoPoints(slotHole2(), tr("Note: This pick will works only for the second hole"),
                       placed, sender);
     else
-        pickTwoPoints(slotHole1(), QStringLiteral("Note: This pick will works only for the first hole"),
+        pickTwoPoints(slotHole1(), tr("Note: This pick will works only for the first hole"),
                       placed, sender);
 }
 

@@ -9,6 +9,7 @@
 #include "trackbar.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSlider>
 
@@ -29,15 +30,15 @@ void buildPlateView(Frame &f, QWidget *box, const PlateViewPlaces &places)
     // Drawn on the group box in this order, later ones over earlier ones.
     const QPoint plateCorner(kPlateLeft, kPlateTop);
     f.Shape2 = plateShape(box, plateCorner);
-    f.X = label(box, "X", QStringLiteral("X (mm)"), 752, 57);
-    f.Y = label(box, "Y", QStringLiteral("Y (mm)"), 163, 416);
+    f.X = label(box, "X", QCoreApplication::translate("perciva::TFrame2", "X (mm)"), 752, 57);
+    f.Y = label(box, "Y", QCoreApplication::translate("perciva::TFrame2", "Y (mm)"), 163, 416);
     f.Image1 = new TImage(box);
     f.Image1->setObjectName(QStringLiteral("Image1"));
     f.Image1->setGeometry(places.image1.x(), places.image1.y(), 186, 120);
     f.Image1->setPicture(&logoPicture); // read once the SLICER tab shows
     f.Image1->setCursor(Qt::PointingHandCursor);
     f.Shape1 = workAreaShape(box, plateCorner);
-    f.Z = label(box, "Z", QStringLiteral("Z (mm)"), 656, 463);
+    f.Z = label(box, "Z", QCoreApplication::translate("perciva::TFrame2", "Z (mm)"), 656, 463);
 
     f.TrackBar1 = new TTrackBar(Qt::Horizontal, kPlateLeft, box);
     f.TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -79,11 +80,11 @@ template <class Frame>
 void buildColumnLabels(Frame &f, QWidget *box)
 {
     using namespace perciva::layout;
-    f.Label1 = label(box, "Label1", QStringLiteral("X (mm)"), 16, 16);
-    f.Label2 = label(box, "Label2", QStringLiteral("Y (mm)"), 80, 16);
-    f.Label3 = label(box, "Label3", QStringLiteral("X2 (mm)"), 144, 16);
-    f.Label4 = label(box, "Label4", QStringLiteral("Y2 (mm)"), 208, 16);
-    f.Label5 = label(box, "Label5", QStringLiteral("Z (mm)"), 272, 16);
+    f.Label1 = label(box, "Label1", QCoreApplication::translate("perciva::TFrame2", "X (mm)"), 16, 16);
+    f.Label2 = label(box, "Label2", QCoreApplication::translate("perciva::TFrame2", "Y (mm)"), 80, 16);
+    f.Label3 = label(box, "Label3", QCoreApplication::translate("perciva::TFrame2", "X2 (mm)"), 144, 16);
+    f.Label4 = label(box, "Label4", QCoreApplication::translate("perciva::TFrame2", "Y2 (mm)"), 208, 16);
+    f.Label5 = label(box, "Label5", QCoreApplication::translate("perciva::TFrame2", "Z (mm)"), 272, 16);
 }
 
 // The events of the plate editor that both editions handle.

@@ -59,17 +59,17 @@ void TFrame2::Image1Click(QObject *)
     const QUrl address = plate::logoAddress(QString::fromLatin1(plate::kProgramWebPage),
                                             QCoreApplication::applicationDirPath());
     if (address.isEmpty() || !address.isValid()) {
-        announce(QStringLiteral("No user guide was found beside the program"));
+        announce(tr("No user guide was found beside the program"));
         return;
     }
     const QString where = address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile())
                                                 : address.toString();
-    const QString what = address.isLocalFile() ? QStringLiteral("the user guide")
-                                                : QStringLiteral("the program's web page");
+    const QString what = address.isLocalFile() ? tr("the user guide")
+                                                : tr("the program's web page");
     if (QDesktopServices::openUrl(address))
-        announce(QStringLiteral("Opening %1: %2").arg(what, where));
+        announce(tr("Opening %1: %2").arg(what, where));
     else
-        announce(QStringLiteral("No web browser opened %1: it lies at %2").arg(what, where));
+        announce(tr("No web browser opened %1: it lies at %2").arg(what, where));
 }
 
 } // namespace perciva

@@ -50,6 +50,7 @@
 #include "session.h"
 #include "simline.h"
 #include "simwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -206,7 +207,8 @@ int main(int argc, char **argv)
 
     if (options.window && !options.play.isEmpty()) {
         QApplication application(argc, argv);
-        SimWindow window(QStringLiteral("(no serial line)"));
+        perciva::installTranslations(application);
+        SimWindow window(SimWindow::tr("(no serial line)"));
         return play(options, window);
     }
 
@@ -230,6 +232,9 @@ int main(int argc, char **argv)
     if (!options.window)
         return QCoreApplication::exec();
 
+    // The window speaks perciva's language; what it prints (the device, the
+    // tokens) is for programs and stays as it is.
+    perciva::installTranslations(*application);
     SimWindow window(QString::fromStdString(pty->path));
     QObject::connect(&line, &SimLine::changed, &window, [&] {
         window.showModel(line.model());

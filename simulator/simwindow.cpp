@@ -39,7 +39,7 @@ QString num(std::int64_t v)
 
 QString slotText(const QString &name, const JobSlot &s)
 {
-    return QStringLiteral("%1: at X %2, Y %3 from the work area's corner, %4 x %5 mm, depth %6 mm")
+    return SimWindow::tr("%1: at X %2, Y %3 from the work area's corner, %4 x %5 mm, depth %6 mm")
         .arg(name, num(s.x), num(s.y), num(s.width), num(s.height), num(s.depth));
 }
 
@@ -120,10 +120,10 @@ private:
 
 SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Machine simulator - %1").arg(device));
+    setWindowTitle(tr("Machine simulator - %1").arg(device));
     auto *column = new QVBoxLayout(this);
 
-    auto *line = new QLabel(QStringLiteral("Serial device: <b>%1</b>").arg(device.toHtmlEscaped()), this);
+    auto *line = new QLabel(tr("Serial device: <b>%1</b>").arg(device.toHtmlEscaped()), this);
     line->setObjectName(QStringLiteral("device"));
     line->setWordWrap(true);
     column->addWidget(line);
@@ -149,7 +149,7 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     // The plate and what stands on it, later ones over earlier ones.
     plateView_ = new ScaledPlate(this);
     plateView_->setObjectName(QStringLiteral("plate"));
-    plateView_->setAccessibleName(QStringLiteral("Plate"));
+    plateView_->setAccessibleName(tr("Plate"));
     plateBox_ = plateView_->box();
     plate_ = plate::plateShape(plateBox_, kPlateCorner);
     workArea_ = plate::workAreaShape(plateBox_, kPlateCorner);
@@ -168,9 +168,9 @@ SimWindow::SimWindow(const QString &device, QWidget *parent) : QWidget(parent)
     tool_ = new ToolMarker(plateBox_);
     column->addWidget(plateView_, 1);
 
-    auto *scale = new QLabel(QStringLiteral("Plate 270 x 150 mm, drawn whole at the window's size. "
-                                            "X grows to the right, Y downward; the tool starts "
-                                            "at the top-left corner."),
+    auto *scale = new QLabel(tr("Plate 270 x 150 mm, drawn whole at the window's size. "
+                                "X grows to the right, Y downward; the tool starts "
+                                "at the top-left corner."),
                              this);
     scale->setWordWrap(true);
     column->addWidget(scale);
@@ -266,21 +266,23 @@ bool SimWindow::event(QEvent *event)
 void SimWindow::showModel(const MachineModel &model)
 {
     const Point p = model.position();
-    position_->setText(QStringLiteral("Tool at X %1 mm, Y %2 mm, Z %3 mm")
+    position_->setText(tr("Tool at X %1 mm, Y %2 mm, Z %3 mm")
                            .arg(num(p.x), num(p.y), num(model.z())));
-    onOff_->setText(model.on() ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    onOff_->setText(model.on() ? tr("ON") : tr("OFF"));
     QPalette pal = onOff_->palette();
     pal.setColor(QPalette::Window, model.on() ? QColor(255, 96, 96) : palette().color(QPalette::Mid));
     onOff_->setPalette(pal);
 
     if (const std::optional<TestRun> &t = model.test()) {
-        QString name = text(std::string(testName(t->token)));
+        // The test's name as perciva's TESTS box shows it, in its language.
+        const std::string caption(testName(t->token));
+        QString name = QCoreApplication::translate("perciva::TFrame2", caption.c_str());
         if (t->token == "t")
             name += QStringLiteral(" \"%1\"").arg(text(t->text));
-        test_->setText(QStringLiteral("Test program: %1 (%2)")
-                           .arg(name, t->running ? QStringLiteral("running") : QStringLiteral("done")));
+        test_->setText((t->running ? tr("Test program: %1 (running)") : tr("Test program: %1 (done)"))
+                           .arg(name));
     } else {
-        test_->setText(QStringLiteral("Test program: none"));
+        test_->setText(tr("Test program: none"));
     }
 
     showTrace(model);
@@ -288,7 +290,7 @@ void SimWindow::showModel(const MachineModel &model)
     tool_->centreOn(kPlateCorner + plate::kPixelsPerMm * QPoint(int(p.x), int(p.y)));
     showJob(model.job());
     remark_->setText(model.remark().empty() ? QString()
-                                            : QStringLiteral("Not understood: ") + text(model.remark()));
+                                            : tr("Not understood: %1").arg(text(model.remark())));
     plateView_->update();
 }
 
@@ -321,28 +323,28 @@ void SimWindow::showJob(const std::optional<Job> &job)
     const bool unreadable = job && job->state == Job::State::Unreadable;
     job_->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
     if (!job) {
-        job_->setText(QStringLiteral("Job: none yet. EXECUTE in perciva sends one."));
+        job_->setText(tr("Job: none yet. EXECUTE in perciva sends one."));
         return;
     }
     if (job->state == Job::State::Receiving) {
-        job_->setText(QStringLiteral("Job: receiving, %1 lines so far").arg(job->lines));
+        job_->setText(tr("Job: receiving, %1 lines so far").arg(job->lines));
         return;
     }
     if (unreadable) {
-        job_->setText(QStringLiteral("Job: cannot be read. Reading stopped at line %1, \"%2\": %3")
+        job_->setText(tr("Job: cannot be read. Reading stopped at line %1, \"%2\": %3")
                           .arg(job->stopLine)
                           .arg(text(job->stopToken), text(job->problem)));
         return;
     }
 
-    QStringList lines{QStringLiteral("Job: %1 lines, read").arg(job->lines)};
+    QStringList lines{tr("Job: %1 lines, read").arg(job->lines)};
     if (!job->area) {
-        lines << QStringLiteral("No hole and no circle.");
+        lines << tr("No hole and no circle.");
         job_->setText(lines.join(QLatin1Char('\n')));
         return;
     }
     const JobArea &a = *job->area;
-    lines << QStringLiteral("Work area: from X %1, Y %2 to X %3, Y %4 (%5 x %6 mm), plate Z %7 mm")
+    lines << tr("Work area: from X %1, Y %2 to X %3, Y %4 (%5 x %6 mm), plate Z %7 mm")
                  .arg(num(a.originX), num(a.originY), num(a.farX), num(a.farY),
                       num(a.farX - a.originX), num(a.farY - a.originY), num(a.plateZ));
     const std::int64_t left = kPlateCorner.x() + plate::kPixelsPerMm * a.originX;
@@ -360,7 +362,7 @@ void SimWindow::showJob(const std::optional<Job> &job)
         holes_[i]->setGeometry(box.left, box.top, box.width, box.height);
         holes_[i]->setText(num(s.depth));
         holes_[i]->show();
-        lines << slotText(QStringLiteral("Hole %1").arg(i + 1), s);
+        lines << slotText(tr("Hole %1").arg(i + 1), s);
     }
     if (const std::optional<JobSlot> &c = job->circle) {
         const plate::Box box = plate::markerBox(left, top, c->x, c->y, c->width, c->height, true);
@@ -368,7 +370,7 @@ void SimWindow::showJob(const std::optional<Job> &job)
         circleDepth_->setGeometry(box.left, box.top, box.width, box.height);
         circleDepth_->setText(num(c->depth));
         circleDepth_->show();
-        lines << slotText(QStringLiteral("Circle"), *c);
+        lines << slotText(tr("Circle"), *c);
     }
     job_->setText(lines.join(QLatin1Char('\n')));
 }

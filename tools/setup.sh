@@ -14,10 +14,13 @@
 set -euo pipefail
 
 # The compiler, the build tools and Qt with its OpenGL headers, which Qt's
-# CMake files look for.
+# CMake files look for; Qt's translation tools (lrelease builds the
+# translations into the program) and Qt's own translations (the buttons of
+# its dialogs in the desktop's language).
 run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
+  qt6-l10n-tools qt6-translations-l10n
 )
 # Only what the tests, the benchmarks, the fuzzing and the package checks use.
 # python3 and fonts-dejavu-core, which they use too, come with the run set
@@ -43,6 +46,7 @@ package_packages=(dpkg-dev file librsvg2-bin)
 # run it under wine in Xvfb.
 windows_packages=(
   g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev libgl-dev
+  qt6-l10n-tools qt6-translations-l10n
   dpkg-dev librsvg2-bin icoutils zip unzip wixl msitools
   wine wine64 fonts-wine xvfb xauth python3-xlib
 )

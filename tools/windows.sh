@@ -16,10 +16,10 @@
 #    (tools/windows-msi.sh) here;
 # 4. unless --no-test: unzips the zip into an empty folder of a fresh wine
 #    prefix and runs the reduced lesson on it (tests/windows/winelesson.py),
-#    then installs the package in another fresh prefix as a school does,
-#    uses and uninstalls it (tests/windows/winemsi.py), then measures the
-#    program's start beside a caption window (bench/wine_start.py; reported
-#    only).
+#    once more in another fresh prefix with a French user locale, then
+#    installs the package in another fresh prefix as a school does, uses and
+#    uninstalls it (tests/windows/winemsi.py), then measures the program's
+#    start beside a caption window (bench/wine_start.py; reported only).
 # Exit status: 0 done, 1 failed, 77 the wine test was skipped because wine
 # cannot run on this machine (the zip is made all the same; the reason is
 # printed).
@@ -200,6 +200,13 @@ start=$(date +%s)
 status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" \
   /usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures" || status=$?
+# Once more as on a French school's Windows: perciva speaks French there.
+if [ "$status" -eq 0 ]; then
+  echo "== the reduced lesson under wine with a French user locale"
+  xvfb-run -a -s "-screen 0 1600x1000x24" \
+    /usr/bin/python3 tests/windows/winelesson.py "$root/$zip" "$root/build/windows/lesson-pictures" \
+    fr_FR.UTF-8 || status=$?
+fi
 echo "== the installer under wine, as a school installs it"
 msi_status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" \

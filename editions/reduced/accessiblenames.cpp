@@ -21,11 +21,11 @@ void nameControls(TFrame2 &f)
     namePlateEditor(f.names(), f);
     f.names().name({
         // TROU: the buttons of this edition.
-        {f.save, kCaption, "Save the job to the file test.txt"},
-        {f.loadfile, kCaption, "Load the job from the file test.txt"},
+        {f.save, kCaption, QT_TR_NOOP("Save the job to the file test.txt")},
+        {f.loadfile, kCaption, QT_TR_NOOP("Load the job from the file test.txt")},
 
         // SLICER: the plate view.
-        {f.Image1, "Logo", "Open the program's web page"},
+        {f.Image1, QT_TR_NOOP("Logo"), QT_TR_NOOP("Open the program's web page")},
     });
 }
 

@@ -14,7 +14,7 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     setObjectName(QStringLiteral("Frame21"));
     resize(1217, 686);
 
-    GroupBox1 = new TGroupBox(QStringLiteral("TROU"), this);
+    GroupBox1 = new TGroupBox(tr("TROU"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->place(24, 8, 361, 633);
     QWidget *trou = GroupBox1->client();
@@ -36,13 +36,13 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     ytroufin = hole("ytroufin", zero, 208);
     ztrou = hole("ztrou", zero, 272);
 
-    ok = button(trou, "ok", QStringLiteral("OK"), 16, 80, 80, 25, false);
-    new_ = button(trou, "new", QStringLiteral("NEW"), 136, 80, 75, 25, true);
-    del = button(trou, "del", QStringLiteral("DEL"), 254, 80, 75, 25, false);
-    save = button(trou, "save", QStringLiteral("SAVE"), 8, 528, 152, 80, true);
-    loadfile = button(trou, "loadfile", QStringLiteral("LOAD"), 192, 528, 160, 80, true);
+    ok = button(trou, "ok", tr("OK"), 16, 80, 80, 25, false);
+    new_ = button(trou, "new", tr("NEW"), 136, 80, 75, 25, true);
+    del = button(trou, "del", tr("DEL"), 254, 80, 75, 25, false);
+    save = button(trou, "save", tr("SAVE"), 8, 528, 152, 80, true);
+    loadfile = button(trou, "loadfile", tr("LOAD"), 192, 528, 160, 80, true);
 
-    GroupBox3 = new TGroupBox(QStringLiteral("ORIGIN"), trou);
+    GroupBox3 = new TGroupBox(tr("ORIGIN"), trou);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->place(0, 303, 359, 169);
     QWidget *origin = GroupBox3->client();
@@ -50,9 +50,9 @@ TFrame2::TFrame2(Dialogs &dialogs, QWidget *parent) : TFrameBase(dialogs, parent
     Yoriginlabel = label(origin, "Yoriginlabel", QStringLiteral("Y"), 240, 32);
     xorigin = edit(origin, "xorigin", zero, 43, 51, 77, 33, true, kDigits);
     yorigin = edit(origin, "yorigin", zero, 208, 51, 80, 33, true, kDigits);
-    center = button(origin, "center", QStringLiteral("center"), 98, 104, 134, 42, true);
+    center = button(origin, "center", tr("center"), 98, 104, 134, 42, true);
 
-    GroupBox2 = new TGroupBox(QStringLiteral("SLICER"), this);
+    GroupBox2 = new TGroupBox(tr("SLICER"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->place(384, 8, 1001, 633);
     plate::buildPlateView(*this, GroupBox2->client(),
@@ -74,8 +74,8 @@ void TFrame2::wireEvents()
     wire(save, &QPushButton::clicked, &TFrame2::savefile);
     wire(loadfile, &QPushButton::clicked, &TFrame2::readfile);
     // What the status line says of an action stopped by an error.
-    setFailureWords(save, QStringLiteral("Nothing saved"));
-    setFailureWords(loadfile, QStringLiteral("LOAD stopped"));
+    setFailureWords(save, tr("Nothing saved"));
+    setFailureWords(loadfile, tr("LOAD stopped"));
 }
 
 QList<SlotControls> TFrame2::fittedSlots() const

@@ -7,6 +7,12 @@ started by perciva itself from the port settings.
     lesson.py PROGRAM PICTURES [full|reduced]
         (under xvfb-run -s "-screen 0 2200x1000x24" and dbus-run-session)
 
+With LANG=fr_FR.UTF-8 the program speaks French, as on a French school's
+desktop: the same lesson checks that every caption, message and question it
+meets (Qt's file dialog and input box too, and the simulator's window) is
+the French one (FRENCH below); its pictures go where it is told (the
+guide's are the English ones). The guide it reads stays English.
+
 The full edition's lesson then takes the pictures of perciva with the
 simulator as a school's screens show them: at 1366 x 768 and 1920 x 1080,
 with a window manager (openbox), each in an X server of its own:
@@ -37,6 +43,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from png import save_png  # noqa: E402
+import session  # noqa: E402
 from session import (Atspi, Failed, Session, X, choose_virtual_machine, expect_reading,  # noqa: E402
                      pick_virtual_machine, press_ok_in_port_settings,
                      start_window_manager, walk, wait_for, xtest)
@@ -49,6 +56,103 @@ LESSON_PICTURES = ["slicer", "portsettings", "control", "waiting", "log", "error
 
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+# What the French program shows for each text the lesson meets: the words
+# a French pupil reads, written here apart from the program's translation
+# (translations/perciva_fr.ts), so that a text the program leaves English,
+# or shows otherwise, fails the lesson. Qt's own dialogs are in French too.
+FRENCH = {
+    # The window, its tabs and captions.
+    "INIT": "DÉBUT", "SLICER": "DÉCOUPE", "LOG": "JOURNAL", "CONTROL": "COMMANDE", "Tabs": "Onglets",
+    "NEW FILE": "NOUVEAU", "SAVE": "SAUVER", "LOAD": "OUVRIR", "EXIT": "QUITTER", "EXECUTE": "EXÉCUTER",
+    "OK": "OK", "NEW": "AJOUTER", "DEL": "SUPPR.", "DRAW A CIRCLE": "TRACER UN CERCLE",
+    "DELETE CIRCLE": "EFFACER LE CERCLE", "READY": "PRÊT", "DISCONNECT": "COUPER", "CLEAR": "EFFACER",
+    "O/I": "O/I", "START": "DÉMARRER", "TEXT": "TEXTE", "Stop waiting": "Ne plus attendre",
+    "Waiting for task end": "Attente de la fin du travail",
+    # Accessible names.
+    "Work area": "Zone de travail", "Plate": "Plaque", "Hole 1": "Trou 1", "Hole 2": "Trou 2",
+    "Circle": "Cercle", "Origin X (mm)": "Origine X (mm)", "Origin Y (mm)": "Origine Y (mm)",
+    "Plate Z (mm)": "Z de la plaque (mm)", "Work area width (mm)": "Largeur de la zone de travail (mm)",
+    "Work area height (mm)": "Hauteur de la zone de travail (mm)",
+    "Loaded job file": "Fichier de travail ouvert",
+    "Position X (mm)": "Position X (mm)", "Position Y (mm)": "Position Y (mm)",
+    "Position Z (mm)": "Position Z (mm)", "On or off": "En marche ou arrêté",
+    "Jog X +5 mm": "Déplacer X +5 mm", "Jog X -5 mm": "Déplacer X -5 mm", "Jog Y +5 mm": "Déplacer Y +5 mm",
+    "Jog Z +5 mm": "Déplacer Z +5 mm", "Jog Z -5 mm": "Déplacer Z -5 mm",
+    "Jog trace": "Tracé des déplacements",
+    "Text for the TEXT test": "Texte pour le test TEXTE", "Device": "Appareil",
+    "Circle X (mm)": "Cercle X (mm)", "Circle Y (mm)": "Cercle Y (mm)",
+    "Circle width X2 (mm)": "Cercle largeur X2 (mm)", "Circle height Y2 (mm)": "Cercle hauteur Y2 (mm)",
+    "Circle depth Z (mm)": "Cercle profondeur Z (mm)",
+    # Dialogs: perciva's, and Qt's file dialog and input box.
+    "Now you can pick 2 points": "Vous pouvez maintenant cliquer 2 points", "Depth": "Profondeur",
+    "Directory": "Dossier", "name": "nom", "File name": "Nom de fichier", "Continue": "Continuer",
+    "Cancel": "Annuler", "Serial port settings": "Réglages du port série",
+    "Virtual machine (simulator window)": "Machine virtuelle (fenêtre du simulateur)",
+    "Could not open device": "Impossible d'ouvrir l'appareil",
+    # Status lines and the waiting panel.
+    "2 holes and the circle fitted": "2 trous et le cercle placés",
+    "Nothing sent: not connected": "Rien n'est envoyé : pas de connexion",
+    "Waiting for task end\nNot connected: nothing was sent":
+        "Attente de la fin du travail\nPas de connexion : rien n'a été envoyé",
+    "Waiting for task end\nAt the edge of the plate: nothing was sent":
+        "Attente de la fin du travail\nAu bord de la plaque : rien n'a été envoyé",
+    "Pick point": "Point visé", "Machine simulator": "Simulateur de machine",
+    # The simulator's window.
+    "ON": "MARCHE", "Job: 44 lines, read": "Travail : 44 lignes, lu",
+    'Test program: TEXT "HELLO" (done)': 'Programme de test : TEXTE "HELLO" (fini)',
+}
+# Texts with values in them: the English pattern, {} for each value, and the
+# French one.
+FRENCH_PATTERNS = [
+    ("Hole {} X (mm)", "Trou {} X (mm)"), ("Hole {} Y (mm)", "Trou {} Y (mm)"),
+    ("Hole {} width X2 (mm)", "Trou {} largeur X2 (mm)"),
+    ("Hole {} height Y2 (mm)", "Trou {} hauteur Y2 (mm)"),
+    ("Hole {} depth Z (mm)", "Trou {} profondeur Z (mm)"),
+    ("Work area: {} x {} mm at {}, {} on the plate", "Zone de travail : {} x {} mm à {}, {} sur la plaque"),
+    ("Hole {}: {} x {} mm at {}, {}, depth {}", "Trou {} : {} x {} mm à {}, {}, profondeur {}"),
+    ("Circle: {} x {} mm at {}, {}, depth {}", "Cercle : {} x {} mm à {}, {}, profondeur {}"),
+    ("Circle: {} x {} mm at {}, {}, ", "Cercle : {} x {} mm à {}, {}, "),
+    ("Hole {}, X (mm) is empty: a whole number of millimetres is wanted",
+     "Trou {}, X (mm) est vide : il faut un nombre entier de millimètres"),
+    ("OK stopped: Hole {}, X (mm) is empty", "OK arrêté : Trou {}, X (mm) est vide"),
+    ("Saved {}", "Enregistré dans {}"), ("Loaded {}", "Ouvert : {}"),
+    ("Could not open device {}", "Impossible d'ouvrir l'appareil {}"),
+    ("Tool at X {} mm, Y {} mm, Z {} mm", "Outil à X {} mm, Y {} mm, Z {} mm"),
+    ("Hole {}: at X {}, Y {} from the work area's corner, {} x {} mm, depth {} mm",
+     "Trou {} : à X {}, Y {} depuis le coin de la zone de travail, {} x {} mm, profondeur {} mm"),
+    ("Circle: at X {}, Y {} from the work area's corner, {} x {} mm, depth {} mm",
+     "Cercle : à X {}, Y {} depuis le coin de la zone de travail, {} x {} mm, profondeur {} mm"),
+    ('Origin Y (mm): "{}" is not a whole number of millimetres',
+     'Origine Y (mm) : "{}" n\'est pas un nombre entier de millimètres'),
+]
+# What the program shows the same in every language: its window's title,
+# the boxes' first texts, what the machine and the pupil typed.
+SAME_IN_EVERY_LANGUAGE = {"Form1", "perciva", "positiononx", "positionony", "positiononz", "ONOFF",
+                          "True", "False", "HELLO", "keyholder"}
+
+
+def in_french(text):
+    """What the French program shows for `text`; fails where the lesson
+    knows of no French for an English text it meets."""
+    if text in FRENCH:
+        return FRENCH[text]
+    for english, french in FRENCH_PATTERNS:
+        found = re.fullmatch(re.escape(english).replace(r"\{\}", "(.*?)"), text)
+        if found:
+            return french.format(*found.groups())
+    if text in SAME_IN_EVERY_LANGUAGE or not re.search("[A-Za-z]{2}", text) or text.startswith("/"):
+        return text
+    raise Failed(f"the French lesson has no French for {text!r}")
+
+
+FRENCH_DESKTOP = os.environ.get("LANG", "").startswith("fr")
+if FRENCH_DESKTOP:
+    session.say = in_french
+
+
+def say(text):
+    return session.say(text)
 
 
 class Guide:
@@ -134,7 +238,7 @@ class Lesson(Session):
 
     def expect_description(self, name, role, value):
         expect_reading(f"the description of {name}", lambda: self.named(name, role).get_description(),
-                       value)
+                       say(value))
 
     def execute(self, job):
         """EXECUTE on the SLICER tab, the job's path typed into its dialog."""
@@ -162,13 +266,13 @@ class Lesson(Session):
         """The row of the edit `name` closed: a screen reader no longer finds
         the edit (the row lies greyed under the open ones)."""
         wait_for(f"{name} gone with its closed row",
-                 lambda: not any(node.get_name() == name for node in self.nodes()))
+                 lambda: not any(node.get_name() == say(name) for node in self.nodes()))
 
     def shown_description(self, name, role=None):
         """The description of the control `name` while it shows on the
         screen, else None."""
         for node in self.nodes():
-            if node.get_name() == name and (role is None or node.get_role_name() == role):
+            if node.get_name() == say(name) and (role is None or node.get_role_name() == role):
                 if node.get_state_set().contains(Atspi.StateType.SHOWING):
                     return node.get_description()
         return None
@@ -228,7 +332,7 @@ class Lesson(Session):
         """The simulator's window, which opens beside perciva's by itself."""
         self.sim_app = self.simulator()
         self.sim_window = wait_for("the simulator's X window", lambda: self.x_window(
-            lambda title: title.startswith("Machine simulator")))
+            lambda title: title.startswith(say("Machine simulator"))))
 
     def shoot_whole_screen(self, name):
         g = self.x.screen().root.get_geometry()
@@ -297,7 +401,8 @@ def del_and_new(s):
     s.expect_texts({"Hole 2 X (mm)": "0", "Hole 2 Y (mm)": "0", "Hole 2 width X2 (mm)": "0",
                     "Hole 2 height Y2 (mm)": "0", "Hole 2 depth Z (mm)": "0"})
     old = "Hole 2: 30 x 30 mm at 70, 20, depth 2"
-    expect_reading("the hole 2 drawn on the plate", lambda: s.shown_description("Hole 2", "label"), old)
+    expect_reading("the hole 2 drawn on the plate", lambda: s.shown_description("Hole 2", "label"),
+                   say(old))
     GUIDE.says("Try it: press DEL, then NEW, type 70, 20, 30, 30 and 2 again and press OK.")
     for edit, value in zip(["X (mm)", "Y (mm)", "width X2 (mm)", "height Y2 (mm)", "depth Z (mm)"],
                            ["70", "20", "30", "30", "2"]):
@@ -331,13 +436,13 @@ def pick_circle(s):
         s.expect_texts({"Circle X (mm)": "130", "Circle Y (mm)": "40"})
         drawn = f"Circle: {x - 130} x {y - 40} mm at 130, 40, "
         wait_for(f"the circle drawn {drawn!r}...",
-                 lambda: (s.shown_description("Circle") or "").startswith(drawn))
+                 lambda: (s.shown_description("Circle") or "").startswith(say(drawn)))
     s.click_at(*at(170, 80))
     s.answer_dialog("Depth", "4")
     s.give_window_keyboard()
     s.expect_texts({"Circle X (mm)": "130", "Circle Y (mm)": "40", "Circle width X2 (mm)": "40",
                     "Circle height Y2 (mm)": "40", "Circle depth Z (mm)": "4"})
-    if s.status().startswith("Pick point"):
+    if s.status().startswith(say("Pick point")):
         raise Failed(f"the status line still says {s.status()!r} after the pick")
     GUIDE.says("The circle is drawn in green at once: there is no need to press OK.")
     s.expect_description("Circle", None, "Circle: 40 x 40 mm at 130, 40, depth 4")
@@ -495,8 +600,8 @@ def position_boxes(s):
     GUIDE.says("While Waiting for task end shows after an arrow or START, the keyboard is on Stop"
                " waiting (Space presses it), not in a box.")
     s.press("START")
-    wait_for("the waiting panel", lambda: s.waiting() == "Waiting for task end\nNot connected:"
-             " nothing was sent")
+    wait_for("the waiting panel", lambda: s.waiting() == say("Waiting for task end\nNot connected:"
+                                                             " nothing was sent"))
     s.expect_focus("Stop waiting")
     s.type("8")
     s.key("space")
@@ -540,7 +645,7 @@ def clear_and_disconnect(s):
     step("A jog at the edge of the plate sends nothing and says so")
     s.press("Jog X -5 mm")
     wait_for("the waiting panel saying why",
-             lambda: s.waiting() == "Waiting for task end\nAt the edge of the plate: nothing was sent")
+             lambda: s.waiting() == say("Waiting for task end\nAt the edge of the plate: nothing was sent"))
     s.shoot("waiting")
     s.press("Stop waiting")
     s.wait_idle()
@@ -591,7 +696,7 @@ def failed_connect(s, job):
     step("A jog without a connection: nothing sent, and the panel says so")
     s.press("Jog X +5 mm")
     wait_for("the waiting panel saying why",
-             lambda: s.waiting() == "Waiting for task end\nNot connected: nothing was sent")
+             lambda: s.waiting() == say("Waiting for task end\nNot connected: nothing was sent"))
     s.press("Stop waiting")
     s.wait_idle()
     step("EXECUTE without a connection: the LOG says NOT SENT")
@@ -694,7 +799,7 @@ def first_look(program, pictures, env):
         # The tab bar is named by its current tab.
         s.named("INIT", "page tab list")
         # Nothing shows but the window and its tabs.
-        tabs = {"perciva", "Form1", "Tabs", "INIT", "SLICER", "LOG", "CONTROL"}
+        tabs = {say(t) for t in ("perciva", "Form1", "Tabs", "INIT", "SLICER", "LOG", "CONTROL")}
         shown = [f"{n.get_role_name()} {n.get_name()!r}" for n in s.nodes()
                  if n.get_name() not in tabs | {""}
                  and n.get_state_set().contains(Atspi.StateType.SHOWING)]

@@ -58,6 +58,14 @@ WAIT = 30  # seconds: a bound for things that must happen, never a measure
 Failed = xpupil.Failed
 
 
+def say(text):
+    """The words the program shows for `text` (a control's name, a dialog's
+    words, a status line), in the language it runs in. As written here; the
+    lesson run on a French desktop puts its own here (lesson.py), and every
+    helper below looks its words up through it."""
+    return text
+
+
 # What the accessibility bus answers about an object that went while it was
 # asked about: Qt took it apart (a file dialog makes its list and fields anew
 # as it reads a folder; a dialog made for one use goes once its action ends)
@@ -212,11 +220,14 @@ class Session:
         return None
 
     def named(self, name, role=None):
+        name = say(name)
         return wait_for(f"a control named {name!r}", lambda: self.find(name, role))
 
     def read_control(self, name, role, read):
         """read(control) for the control named `name`, once it is there; the
         control is looked for again where it goes while it is read."""
+        name = say(name)
+
         def probe():
             node = self.find(name, role)
             return (read(node),) if node is not None else None
@@ -245,6 +256,7 @@ class Session:
 
     def dialogs(self, words):
         """Every window other than Form1 that shows `words`."""
+        words = say(words)
         app = self.root()
         found = []
         for i in range(app.get_child_count()):
@@ -316,9 +328,11 @@ class Session:
         return asked(read)
 
     def expect_status(self, text):
-        expect_reading("the status line", self.status, text)
+        expect_reading("the status line", self.status, say(text))
 
     def expect_focus(self, name):
+        name = say(name)
+
         def focus():
             node = self.focused()
             return node.get_name() if node is not None else None
@@ -474,7 +488,7 @@ class Session:
             if top is None:
                 return None
             for node in walk(top):
-                if node.get_name() == name and node.get_role_name() == role:
+                if node.get_name() == say(name) and node.get_role_name() == role:
                     return node.get_extents(Atspi.CoordType.SCREEN)
             raise Failed(f"no {role} {name!r} in the window showing {words!r}")
         e = wait_for(f"a window saying {words!r}", place)
@@ -494,7 +508,7 @@ class Session:
         """The text of the "Waiting for task end" panel while it shows."""
         for node in self.nodes():
             name = node.get_name() or ""
-            if node.get_role_name() == "label" and name.startswith("Waiting for task end"):
+            if node.get_role_name() == "label" and name.startswith(say("Waiting for task end")):
                 return name if node.get_state_set().contains(Atspi.StateType.SHOWING) else None
         return None
 
@@ -515,6 +529,8 @@ class Session:
 
     def simulator_says(self, words):
         """Waits for a text of the simulator's window that holds `words`."""
+        words = say(words)
+
         def probe():
             Atspi.Accessible.clear_cache(self.sim_app)
             for node in walk(self.sim_app):
@@ -1044,7 +1060,7 @@ def pick_virtual_machine(s):
     wait_for("the device list open", lambda: s.named(VM, "list item").get_state_set()
              .contains(Atspi.StateType.SHOWING))
     s.press_in("Serial port settings", VM, "list item")
-    expect_reading("the device", lambda: s.text_of("Device"), VM)
+    expect_reading("the device", lambda: s.text_of("Device"), say(VM))
 
 
 def press_ok_in_port_settings(s):
@@ -1196,8 +1212,34 @@ def silent_simulator_beside(program, folder):
     return copy
 
 
+def check_school_language(program, folder):
+    """The school's settings choose the pupils' language over the
+    desktop's: French on an English desktop, English on a French one, the
+    desktop's where the school chooses none."""
+    for school, desktop, save in (("fr", "C", "SAUVER"), ("en", "fr_FR.UTF-8", "SAVE"),
+                                  ("", "fr_FR.UTF-8", "SAUVER")):
+        settings = os.path.join(folder, f"school-{school or 'none'}")
+        os.makedirs(os.path.join(settings, "perciva"))
+        with open(os.path.join(settings, "perciva", "perciva.conf"), "w") as f:
+            f.write(f"[school]\nlanguage={school}\n" if school else "[school]\n")
+        s = Session(program, {"XDG_CONFIG_DIRS": settings, "LANG": desktop, "LANGUAGE": "", "LC_ALL": "",
+                              "LC_MESSAGES": ""}, cwd=folder)
+        try:
+            s.named(save, "push button")
+        finally:
+            s.close()
+
+
 def main():
     program, case = sys.argv[1], sys.argv[2]
+    if case == "schoollanguage":
+        with tempfile.TemporaryDirectory() as folder:
+            try:
+                check_school_language(program, folder)
+            except Failed as failure:
+                sys.exit(f"FAIL {case}: {failure}")
+        print("1 passed, 0 failed")
+        return
     with tempfile.TemporaryDirectory() as folder:
         # A file that is no job, where LOAD's dialog opens.
         with open(os.path.join(folder, "hello.tavex"), "w") as f:

@@ -5,13 +5,17 @@ nothing else installed, started with a pupil's folder as its working folder,
 and driven as a pupil drives it, with the real pointer and keys (XTest) in
 Xvfb.
 
-    xvfb-run -a -s "-screen 0 1600x1000x24" winelesson.py ZIP PICTURES
+    xvfb-run -a -s "-screen 0 1600x1000x24" winelesson.py ZIP PICTURES [LANG]
 
 Wine has no accessibility bus for Qt, so what the program does is read from
 what a pupil sees and keeps: the window's title and geometry, the pixels on
 the screen, the error box's window, and test.txt's bytes. The picture of the
 guide's reduced-edition page (PICTURES/reduced.png) is taken on the way.
 Exits 77, saying why, when wine cannot run here at all.
+
+With LANG (fr_FR.UTF-8), wine's user locale is that language, as on a
+French school's Windows: the same lesson, its pictures named -LANG (the
+picture of the guide is the English one).
 """
 import os
 import shutil
@@ -38,7 +42,7 @@ FRAME_RIGHT = 1232  # where the frame ends in the window, in pixels
 BUNDLE = {"perciva.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libgcc_s_seh-1.dll",
           "libstdc++-6.dll", "libwinpthread-1.dll", "platforms/qwindows.dll",
           "styles/qwindowsvistastyle.dll", "imageformats/qgif.dll", "imageformats/qico.dll",
-          "imageformats/qjpeg.dll", "README.txt"}
+          "imageformats/qjpeg.dll", "README.txt", "translations/qtbase_fr.qm"}
 
 
 Failed = xpupil.Failed
@@ -63,8 +67,9 @@ def job_bytes(values):
 class Wine:
     """Xvfb, a fresh wine prefix, and the program started in it."""
 
-    def __init__(self, work):
+    def __init__(self, work, language=None):
         self.work = work
+        self.language = language
         self.x = None
         self.proc = None
         self.log = open(os.path.join(work, "wine.log"), "w")
@@ -79,6 +84,13 @@ class Wine:
             raise Failed(f"the screen is {g.width} x {g.height}, smaller than {SCREEN}")
         self.env = dict(os.environ, WINEPREFIX=os.path.join(self.work, "prefix"),
                         WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
+        # Wine takes the user's locale and display language from LANG.
+        for var in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(var, None)
+        if self.language:
+            self.env["LANG"] = self.language
+        else:
+            self.env.pop("LANG", None)
 
     def make_prefix(self):
         """A new prefix, as on a school computer with nothing installed but
@@ -345,7 +357,7 @@ class Lesson:
             raise Failed(f"the program ended with code {self.w.proc.returncode}")
 
 
-def run(lesson, pictures):
+def run(lesson, pictures, suffix=""):
     w = lesson.w
     at = lambda: lesson.at  # noqa: E731
     step("The window opens at its designed size")
@@ -376,8 +388,8 @@ def run(lesson, pictures):
         raise Failed("SAVE wrote test.txt beside the program, not in the working folder")
     time.sleep(0.5)
     left, top, _, height = lesson.geometry
-    w.shoot(os.path.join(pictures, "reduced.png"), (left, top, FRAME_RIGHT, height))
-    print("  picture reduced.png", flush=True)
+    w.shoot(os.path.join(pictures, f"reduced{suffix}.png"), (left, top, FRAME_RIGHT, height))
+    print(f"  picture reduced{suffix}.png", flush=True)
 
     step("The edits changed, then LOAD puts the saved values back (SAVE again shows them)")
     lesson.edit(at().hole1(0), ["BackSpace", "BackSpace", "abc"])
@@ -392,7 +404,7 @@ def run(lesson, pictures):
     box = wait_for("the error box (a window \"perciva\")", lambda: w.window("perciva"), timeout=60)
     print(f"  error box \"perciva\" at {box[1]}", flush=True)
     time.sleep(0.5)
-    w.shoot(os.path.join(pictures, "wine-errorbox.png"), box[1])
+    w.shoot(os.path.join(pictures, f"wine-errorbox{suffix}.png"), box[1])
     w.key("Return")  # Continue is the box's default button
     wait_for("the error box closing", lambda: not w.window("perciva"), timeout=60)
     lesson.expect_alive()
@@ -431,12 +443,14 @@ def run(lesson, pictures):
 
 def main():
     zip_path, pictures = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    language = sys.argv[3] if len(sys.argv) > 3 else None
+    suffix = "-" + language.split("_")[0] if language else ""
     os.makedirs(pictures, exist_ok=True)
     if shutil.which("wine") is None:
         print("skipped: wine is not installed")
         sys.exit(SKIP)
     work = tempfile.mkdtemp(prefix="perciva-wine-")
-    wine = Wine(work)
+    wine = Wine(work, language)
     try:
         wine.start_x()
         step("A fresh wine prefix")
@@ -457,7 +471,7 @@ def main():
         lesson.browser = wine.stand_in_browser()
         wine.start(lesson.program, pupil)
         try:
-            run(lesson, pictures)
+            run(lesson, pictures, suffix)
         except Failed:
             if wine.x:
                 wine.shoot(os.path.join(pictures, "wine-failure.png"), (0, 0) + SCREEN)
@@ -472,7 +486,8 @@ def main():
             wine.close()
         if work:
             shutil.rmtree(work, ignore_errors=True)
-    print("wine lesson, reduced edition on Windows: every step as the guide says")
+    print(f"wine lesson, reduced edition on Windows{' in ' + language if language else ''}:"
+          " every step as the guide says")
 
 
 if __name__ == "__main__":

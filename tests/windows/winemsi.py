@@ -115,7 +115,8 @@ def run(wine, msi, plate_file, work, newer=None):
     step("msiexec /i the package /qn: installed without a question")
     msiexec(wine, "/i", windows_path(msi), "/qn", what="the install")
     for name in ("perciva.exe", "Qt6Widgets.dll", "platforms/qwindows.dll", "README.txt",
-                 "licenses/LGPL-3.0.txt", "guide/reduced.html", "guide/reduced.png"):
+                 "licenses/LGPL-3.0.txt", "guide/reduced.html", "guide/reduced.png",
+                 "translations/qtbase_fr.qm"):
         if not os.path.isfile(os.path.join(program_files, name)):
             raise Failed(f"the install left no {name} in C:\\Program Files\\perciva")
     entries = [e for e in (os.path.join(m, "perciva.lnk") for m in start_menus) if os.path.isfile(e)]
