@@ -91,7 +91,7 @@ FRENCH = {
     "Virtual machine (simulator window)": "Machine virtuelle (fenêtre du simulateur)",
     "Could not open device": "Impossible d'ouvrir l'appareil",
     # Status lines and the waiting panel.
-    "2 holes and the circle fitted": "2 trous et le cercle placés",
+    "2 holes and the circle fitted": "2 trous et le cercle placés", "2 holes fitted": "2 trous placés",
     "Nothing sent: not connected": "Rien n'est envoyé : pas de connexion",
     "Waiting for task end\nNot connected: nothing was sent":
         "Attente de la fin du travail\nPas de connexion : rien n'a été envoyé",
@@ -116,6 +116,10 @@ FRENCH_PATTERNS = [
     ("Hole {}, X (mm) is empty: a whole number of millimetres is wanted",
      "Trou {}, X (mm) est vide : il faut un nombre entier de millimètres"),
     ("OK stopped: Hole {}, X (mm) is empty", "OK arrêté : Trou {}, X (mm) est vide"),
+    ("{} holes fitted: Hole {} shortened to {} x {} mm at {}, {}",
+     "{} trous placés : Trou {} raccourci à {} x {} mm en {}, {}"),
+    ("Saved {} (replaced the file that was there)",
+     "Enregistré dans {} (le fichier qui était là est remplacé)"),
     ("Saved {}", "Enregistré dans {}"), ("Loaded {}", "Ouvert : {}"),
     ("Could not open device {}", "Impossible d'ouvrir l'appareil {}"),
     ("Tool at X {} mm, Y {} mm, Z {} mm", "Outil à X {} mm, Y {} mm, Z {} mm"),
@@ -186,6 +190,7 @@ class Guide:
 
 
 GUIDE = Guide(os.path.join(SOURCE, "docs", "guide", "index.html"))
+REFERENCE = Guide(os.path.join(SOURCE, "docs", "guide", "reference.html"))
 MANUAL = Guide(os.path.join(SOURCE, "packaging", "perciva.1"))
 
 
@@ -385,6 +390,24 @@ def work_area_size(s):
     s.expect_enabled("Work area height (mm)", False)
 
 
+def too_big(s):
+    step("A hole too wide for the work area: OK shortens it and the status line says to what")
+    GUIDE.says("A hole that does not fit in the work area is shortened by OK to end at its edge,"
+               " and the line under the plate says which hole and to what. Try it: type 200 as"
+               " the second hole's X2 and press OK: the line says 2 holes fitted: Hole 2"
+               " shortened to 180 x 30 mm at 70, 20 and X2 now reads 180. Type 30 again and"
+               " press OK.")
+    s.enter("Hole 2 width X2 (mm)", "200")
+    s.press("OK")
+    s.expect_status("2 holes fitted: Hole 2 shortened to 180 x 30 mm at 70, 20")
+    s.expect_text("Hole 2 width X2 (mm)", "180")
+    s.expect_description("Hole 2", "label", "Hole 2: 180 x 30 mm at 70, 20, depth 2")
+    s.enter("Hole 2 width X2 (mm)", "30")
+    s.press("OK")
+    s.expect_status("2 holes fitted")
+    s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
+
+
 def del_and_new(s):
     step("DEL with two rows open: the second row goes back under the first; NEW shows its old"
          " hole until OK")
@@ -461,6 +484,21 @@ def save_new_load(s, folder):
         lines = f.read().split(b"\n")
     if len(lines) != 45 or lines[-2] != b"..." or lines[-1] != b"":
         raise Failed(f"keyholder.tavex has {len(lines) - 1} lines ending {lines[-3:]}")
+
+    step("SAVE again, the name typed with its .tavex: the same file, no second .tavex")
+    GUIDE.says("A name typed with its .tavex is kept as it is: keyholder.tavex is written as"
+               " keyholder.tavex, not given a second .tavex.")
+    REFERENCE.says('a name typed with ".tavex" is written as it is, without a second ".tavex"')
+    s.press("SAVE")
+    s.answer_dialog("Directory", folder)
+    s.answer_dialog("name", "keyholder.tavex")
+    s.give_window_keyboard()
+    s.expect_status(f"Saved {job} (replaced the file that was there)")
+    if files_under(folder) != ["keyholder.tavex"]:
+        raise Failed(f"the pupil's folder holds {files_under(folder)}")
+    with open(job, "rb") as f:
+        if f.read().split(b"\n") != lines:
+            raise Failed("the second SAVE wrote another job")
 
     step("NEW FILE: every value 0, the rows stay open")
     s.press("NEW FILE")
@@ -847,6 +885,7 @@ def take_simulator_picture(program, pictures, name, job, home):
 def run_full_lesson(s, folder):
     lay_out(s)
     work_area_size(s)
+    too_big(s)
     del_and_new(s)
     pick_circle(s)
     job = save_new_load(s, folder)
