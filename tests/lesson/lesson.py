@@ -193,6 +193,7 @@ class Guide:
 
 GUIDE = Guide(os.path.join(SOURCE, "docs", "guide", "index.html"))
 REFERENCE = Guide(os.path.join(SOURCE, "docs", "guide", "reference.html"))
+REDUCED = Guide(os.path.join(SOURCE, "docs", "guide", "reduced.html"))
 MANUAL = Guide(os.path.join(SOURCE, "packaging", "perciva.1"))
 
 
@@ -829,6 +830,29 @@ def reduced_lesson(s, folder):
     s.press("LOAD")
     s.expect_text("Hole 1 X (mm)", "30")
     s.expect_status(f"Loaded {job}")
+    step("LOAD draws nothing: the plate keeps the hole drawn before it until OK")
+    REDUCED.says("It opens no row and closes none, and draws nothing: press OK to draw. Until then"
+                 " the plate keeps showing the hole as it was drawn before LOAD.")
+    s.enter("Hole 1 width X2 (mm)", "40")
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 40 x 20 mm at 30, 40, depth 3")
+    s.press("LOAD")
+    s.expect_text("Hole 1 width X2 (mm)", "50")
+    s.expect_description("Hole 1", "label", "Hole 1: 40 x 20 mm at 30, 40, depth 3")
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
+    step("A changed origin draws the hole at a value typed since OK")
+    REDUCED.says("Changing the origin draws the open holes again at the values their rows hold, a"
+                 " value typed since the last OK too: the plate may then show a hole that OK never"
+                 " fitted. Press OK after changing a value.")
+    s.enter("Hole 1 width X2 (mm)", "45")
+    s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
+    s.enter("Origin X (mm)", "12")
+    s.expect_description("Hole 1", "label", "Hole 1: 45 x 20 mm at 30, 40, depth 3")
+    s.enter("Origin X (mm)", "10")
+    s.enter("Hole 1 width X2 (mm)", "50")
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
     step("A letter in an origin edit: the error box at once, the letter stays")
     s.keys_at_end("Origin Y (mm)", "a")
     s.wait_dialog('Origin Y (mm): "20a" is not a whole number of millimetres')
