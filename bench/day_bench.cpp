@@ -48,7 +48,7 @@ double heapInUse()
 
 // Qt's dialogs; the port settings name the pseudo-terminal, an error box or
 // a message is noted and answered at once.
-class DayDialogs : public QtDialogs {
+class DayDialogs : public QtDialogs, public PortDialogs {
 public:
     QString device;
     QStringList shown;

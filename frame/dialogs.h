@@ -2,8 +2,6 @@
 // Every modal dialog the program shows goes through this interface, so that
 // tests can answer them. QtDialogs is the real one.
 
-#include "serialsettings.h"
-
 #include <QString>
 #include <functional>
 #include <optional>
@@ -39,8 +37,6 @@ public:
     // The folder the next file dialog opens in (the school's), after which
     // each opens in the folder the last one left; nothing by default.
     virtual void startFileDialogsIn(const QString &folder) {}
-    // The settings chosen with OK, or nothing when cancelled.
-    virtual std::optional<SerialSettings> portSettings(const SerialSettings &current) = 0;
     // The error box: title, message, Continue or Abort.
     virtual ErrorChoice errorBox(const QString &title, const QString &message) = 0;
     // A question with two answers, the second the default (Return and Escape
@@ -51,9 +47,6 @@ public:
     virtual void prepareDialogs(Ahead &) {}
     // The same for the first file dialog, later; nothing by default.
     virtual void prepareFileDialogs(Ahead &) {}
-    // The same for the port settings dialog, once the tab whose button opens
-    // it shows; nothing by default.
-    virtual void preparePortSettings(Ahead &) {}
 };
 
 // Adds steps to `ahead` that make a dialog with `make`, draw it once off the
@@ -62,7 +55,7 @@ public:
 void drawDialogAhead(Ahead &ahead, std::function<QWidget *()> make);
 
 // The dialogs of Qt, parented to a window set after construction. The port
-// settings belong to the machine link; this base has none to offer.
+// settings belong to the machine link (PortDialogs, machine/portdialogs.h).
 //
 // Each dialog is made for its one use, as Qt's dialogs are meant to be
 // used, and goes once the action that showed it has ended; a file dialog
@@ -80,7 +73,6 @@ public:
     std::optional<QString> selectDirectory(const QString &filter) override;
     std::optional<QString> saveFile(const QString &filter, const QString &suggestedName) override;
     void startFileDialogsIn(const QString &folder) override { startFolder_ = folder; }
-    std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
     ErrorChoice errorBox(const QString &title, const QString &message) override;
     bool question(const QString &text, const QString &yes, const QString &no) override;
 

@@ -198,8 +198,6 @@ void QtDialogs::prepareFileDialogs(Ahead &ahead)
     });
 }
 
-std::optional<SerialSettings> QtDialogs::portSettings(const SerialSettings &) { return std::nullopt; }
-
 ErrorChoice QtDialogs::errorBox(const QString &title, const QString &message)
 {
     const auto box =

@@ -4,6 +4,7 @@
 #include "deferredicon.h"
 #include "lazserial.h"
 #include "plateview.h"
+#include "portdialogs.h"
 #include "record.h"
 #include "schoolchoices.h"
 #include "schoolsettings.h"
@@ -92,6 +93,11 @@ TFrame2::~TFrame2()
 {
     // The record's last lines reach the system log, unless it takes none.
     machine::recordFlushed(std::chrono::milliseconds(500));
+}
+
+PortDialogs *TFrame2::portDialogs() const
+{
+    return dynamic_cast<PortDialogs *>(&dialogs());
 }
 
 void TFrame2::useSchoolSettings(const SchoolSettings &school)
@@ -321,7 +327,8 @@ void TFrame2::wireEvents()
         if (PageControl1->widget(index) != TabSheet3)
             return;
         disconnect(*settings);
-        dialogs().preparePortSettings(ahead());
+        if (PortDialogs *port = portDialogs())
+            port->preparePortSettings(ahead());
     });
     // When the pupil first turns to another tab, while they look at it, a
     // file dialog is drawn ahead: the first LOAD, SAVE or EXECUTE then finds

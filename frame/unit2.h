@@ -35,6 +35,7 @@ class FullJobReader;
 struct JobCheck;
 }
 
+class PortDialogs;
 class TLazSerial;
 
 // Where a file dialog keeps its filter and the last file chosen.
@@ -48,6 +49,11 @@ class TFrame2 : public TFrameBase, public PlateEditorControls {
 public:
     TFrame2(Dialogs &dialogs, QWidget *parent);
     ~TFrame2() override;
+
+    // The port-settings dialog of READY: the dialogs' own, when they are
+    // also PortDialogs (MachineDialogs), or none (READY keeps the settings
+    // the component holds, as on Cancel).
+    PortDialogs *portDialogs() const;
 
     // Every edit of this edition that holds a number accepts digits only.
     static constexpr layout::Digits kDigits = layout::Digits::Only;

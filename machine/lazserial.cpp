@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "jobwriter.h"
 #include "lineformat.h"
+#include "portdialogs.h"
 #include "serialdevice.h"
 
 #include <QFile>
@@ -238,7 +239,7 @@ QByteArray TLazSerial::ReadData()
     return piece;
 }
 
-bool TLazSerial::ShowSetupDialog(Dialogs &dialogs)
+bool TLazSerial::ShowSetupDialog(PortDialogs &dialogs)
 {
     const std::optional<SerialSettings> chosen = dialogs.portSettings(settings_);
     if (!chosen)

@@ -58,7 +58,7 @@
 
 namespace perciva {
 
-class Dialogs;
+class PortDialogs;
 
 class TLazSerial : public QObject {
     Q_OBJECT
@@ -116,7 +116,7 @@ public:
     // The port-settings dialog, filled in from the component. OK closes the
     // port, then stores the chosen settings; Cancel changes nothing. The
     // dialog never opens the port. True on OK.
-    bool ShowSetupDialog(Dialogs &dialogs);
+    bool ShowSetupDialog(PortDialogs &dialogs);
 
     // Why the line broke or stalled, once: the message for the error box.
     std::optional<std::string> takeFault() { return std::exchange(fault_, std::nullopt); }

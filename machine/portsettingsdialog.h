@@ -3,6 +3,7 @@
 // that show it.
 
 #include "dialogs.h"
+#include "portdialogs.h"
 #include "portlist.h"
 #include "serialsettings.h"
 
@@ -59,7 +60,7 @@ private:
 };
 
 // Qt's dialogs with the port settings.
-class MachineDialogs : public QtDialogs {
+class MachineDialogs : public QtDialogs, public PortDialogs {
 public:
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override;
     // The system's serial devices are read, on a worker thread; a message

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "lazserial.h"
 #include "machinelink.h"
+#include "portdialogs.h"
 #include "record.h"
 
 #include <QApplication>
@@ -185,7 +186,10 @@ void TFrame2::Test(QObject *)
         xhere = 0;
         yhere = 0;
         zhere = 40;
-        modal([&] { LazCom->ShowSetupDialog(dialogs()); });
+        modal([&] {
+            if (PortDialogs *port = portDialogs())
+                LazCom->ShowSetupDialog(*port);
+        });
         // OK closes an open port first, which may find the line stalled.
         machine::raiseFault(*LazCom);
         // Opens with whatever the component holds now, OK or Cancel. A

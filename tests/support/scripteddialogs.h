@@ -2,9 +2,14 @@
 // Dialogs answered by the test: each kind of dialog takes its answers from a
 // queue, in order, and records what it was shown. A hook can run "while" a
 // dialog is up, for tests that act during a handler (a pick's waits start
-// right after its message).
+// right after its message). In the full edition they answer the machine
+// link's port-settings dialog too.
 
 #include "dialogs.h"
+#if __has_include("portdialogs.h")
+#include "portdialogs.h"
+#define PERCIVA_SCRIPTED_PORT_DIALOGS
+#endif
 
 #include <QStringList>
 #include <deque>
@@ -13,7 +18,11 @@
 
 namespace perciva::testing {
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public Dialogs
+#ifdef PERCIVA_SCRIPTED_PORT_DIALOGS
+    , public PortDialogs
+#endif
+{
 public:
     struct Input {
         QString caption;
@@ -26,19 +35,25 @@ public:
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+#ifdef PERCIVA_SCRIPTED_PORT_DIALOGS
     std::deque<std::optional<SerialSettings>> portAnswers;
+#endif
     std::deque<ErrorChoice> errorAnswers;
     std::deque<bool> questionAnswers; // true: the first answer ("Send it")
 
     // Run when the dialog is shown, before it is answered.
     std::function<void(const QString &)> onMessage;
     std::function<void(const Input &)> onInput;
+#ifdef PERCIVA_SCRIPTED_PORT_DIALOGS
     std::function<void()> onPortSettings;
+#endif
     // Runs while the error box is up (a real one takes the focus).
     std::function<void()> onError;
+#ifdef PERCIVA_SCRIPTED_PORT_DIALOGS
     // When set, answers the port settings instead of portAnswers: a test
     // that drives the real dialog.
     std::function<std::optional<SerialSettings>(const SerialSettings &)> portDialog;
+#endif
 
     // What was shown.
     QStringList messages;
@@ -49,7 +64,9 @@ public:
     QStringList folderFilters;
     QStringList saveFilters;
     QStringList saveSuggestions;
+#ifdef PERCIVA_SCRIPTED_PORT_DIALOGS
     QList<SerialSettings> portDialogs;
+#endif
     QStringList errors;
     QStringList errorTitles;
     QStringList questions; // the question, then its answers: "text|yes|no"
@@ -93,6 +110,7 @@ public:
         return take(saveAnswers);
     }
 
+#ifdef PERCIVA_SCRIPTED_PORT_DIALOGS
     std::optional<SerialSettings> portSettings(const SerialSettings &current) override
     {
         portDialogs << current;
@@ -102,6 +120,7 @@ public:
             return portDialog(current);
         return take(portAnswers);
     }
+#endif
 
     ErrorChoice errorBox(const QString &title, const QString &message) override
     {
