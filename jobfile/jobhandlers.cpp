@@ -81,7 +81,11 @@ std::optional<QString> askSavePath(TFrame2 &f)
     });
     if (f.input.isEmpty())
         f.input = QStringLiteral("data");
-    return directory + QLatin1Char('/') + f.input + qText(kFullExtension);
+    // A name typed with the extension already has it: "job.tavex" is
+    // written as job.tavex, not job.tavex.tavex.
+    const QString extension = qText(kFullExtension);
+    const bool hasExtension = f.input.size() > extension.size() && f.input.endsWith(extension);
+    return directory + QLatin1Char('/') + f.input + (hasExtension ? QString() : extension);
 }
 
 QLineEdit *slotEdit(const TFrame2 &f, int slotIndex, Target target)

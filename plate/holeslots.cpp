@@ -7,6 +7,8 @@
 #include "platemath.h"
 
 #include <QLineEdit>
+#include <QStringList>
+#include <algorithm>
 #include <QPushButton>
 
 namespace perciva {
@@ -20,17 +22,20 @@ constexpr int kRowShift = 30;
 // Fit one open slot into the work area drawn by `area` and place its marker.
 // The values are read in the order the fitting tests them (X2 before X), so a
 // refused text stops at the same point: X fitted, Y not, marker not moved.
-void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
+// True when the slot had to be shortened to fit.
+bool fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
 {
     if (!slot.x->isEnabled())
-        return;
+        return false;
     const std::int64_t width = area->width() / 2;
     const std::int64_t height = area->height() / 2;
 
+    bool shortened = false;
     auto fit = [&](QLineEdit *start, QLineEdit *size, std::int64_t extent) {
         const std::int64_t sizeValue = frame.readInt(size);
         const std::int64_t startValue = frame.readInt(start);
         const plate::AxisFit fitted = plate::fitAxis(startValue, sizeValue, extent);
+        shortened = shortened || fitted.sizeChanged;
         if (fitted.sizeChanged)
             frame.writeInt(size, fitted.size);
         if (fitted.startChanged)
@@ -45,6 +50,31 @@ void fitSlot(TFrameBase &frame, const QWidget *area, const SlotControls &slot)
     slot.marker->setGeometry(box.left, box.top, box.width, box.height);
     if (slot.captionPanel)
         slot.captionPanel->setText(slot.z->text());
+    return shortened;
+}
+
+// Every open slot fitted and drawn, the plate view described again; the
+// slots that had to be shortened, in the order validate fits them.
+QList<SlotControls> fitOpenSlots(TFrame2 &frame)
+{
+    QList<SlotControls> shortened;
+    for (const SlotControls &slot : frame.fittedSlots())
+        if (fitSlot(frame, frame.Shape1, slot))
+            shortened << slot;
+    accessibility::describePlateView(frame);
+    return shortened;
+}
+
+// What OK says of a slot it shortened: its size and place as they now are,
+// in the words of the plate view's description.
+QString shortenedWords(const TFrame2 &frame, const SlotControls &slot)
+{
+    const QString size = TFrame2::tr("%1 x %2 mm at %3, %4")
+                             .arg(slot.x2->text(), slot.y2->text(), slot.x->text(), slot.y->text());
+    if (!slot.captionPanel)
+        return TFrame2::tr("the circle shortened to %1").arg(size);
+    const int hole = slot.x == frame.slotHole1().x ? 1 : 2;
+    return TFrame2::tr("Hole %1 shortened to %2").arg(hole).arg(size);
 }
 
 } // namespace
@@ -95,14 +125,16 @@ void TFrame2::trou(QObject *)
 
 void TFrame2::validate(QObject *)
 {
-    for (const SlotControls &slot : fittedSlots())
-        fitSlot(*this, Shape1, slot);
-    accessibility::describePlateView(*this);
+    fitOpenSlots(*this);
 }
 
-void TFrame2::okClick(QObject *sender)
+// OK runs the fitting of validate itself, to say which holes it shortened.
+void TFrame2::okClick(QObject *)
 {
-    validate(sender);
+    QList<SlotControls> shortened = fitOpenSlots(*this);
+    // The holes first, as the rows stand, the circle last.
+    std::stable_partition(shortened.begin(), shortened.end(),
+                          [](const SlotControls &slot) { return slot.captionPanel != nullptr; });
     int holes = 0;
     bool circle = false;
     for (const SlotControls &slot : fittedSlots()) {
@@ -118,7 +150,13 @@ void TFrame2::okClick(QObject *sender)
         QT_TR_NOOP("Nothing to fit: no hole is open"), QT_TR_NOOP("1 hole fitted"),
         QT_TR_NOOP("2 holes fitted"), QT_TR_NOOP("The circle fitted"),
         QT_TR_NOOP("1 hole and the circle fitted"), QT_TR_NOOP("2 holes and the circle fitted")};
-    announce(tr(plate::fittedText(holes, circle).c_str()));
+    const QString fitted = tr(plate::fittedText(holes, circle).c_str());
+    if (shortened.isEmpty())
+        return announce(fitted);
+    QStringList words;
+    for (const SlotControls &slot : shortened)
+        words << shortenedWords(*this, slot);
+    announce(tr("%1: %2").arg(fitted, words.join(tr("; "))));
 }
 
 // "DEL" closes the last opened hole slot. The full edition zeroes its texts;

@@ -659,6 +659,26 @@ La machine a besoin d&apos;un travail. Pour en faire un : OUVRIR ce fichier, pui
         <source>Nothing saved: no file chosen</source>
         <translation>Rien n&apos;est enregistré : aucun fichier choisi</translation>
     </message>
+    <message>
+        <source>%1 x %2 mm at %3, %4</source>
+        <translation>%1 x %2 mm en %3, %4</translation>
+    </message>
+    <message>
+        <source>the circle shortened to %1</source>
+        <translation>le cercle raccourci à %1</translation>
+    </message>
+    <message>
+        <source>Hole %1 shortened to %2</source>
+        <translation>Trou %1 raccourci à %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>perciva::TFrameBase</name>

@@ -73,6 +73,8 @@ private slots:
     void conversionErrorInNestedChainIsShownOnce();
     void abortEndsTheProgram();
     void statusLineTellsTheLastAction();
+    void okNamesEachHoleItShortened_data();
+    void okNamesEachHoleItShortened();
     void errorBoxNamesTheEdit_data();
     void errorBoxNamesTheEdit();
     void pressOnMarkerReachesWorkArea();
@@ -694,6 +696,58 @@ void FrameTest::abortEndsTheProgram()
     QTest::mouseClick(p.f.ok, Qt::LeftButton);
     QCOMPARE(p.dialogs.errors.size(), 1);
     QCOMPARE(p.aborts, 1);
+}
+
+// OK says which holes it had to shorten to fit the work area (270 x 150 mm
+// as the program starts), and to what; a hole that fits is only counted.
+void FrameTest::okNamesEachHoleItShortened_data()
+{
+    QTest::addColumn<QStringList>("hole1"); // X, Y, X2, Y2 typed
+    QTest::addColumn<QStringList>("hole2"); // none: the row left closed
+    QTest::addColumn<QString>("said");
+    const QStringList fits{"10", "20", "30", "40"};
+    const QStringList tooWide{"100", "20", "200", "40"};
+    const QStringList tooHigh{"0", "100", "10", "100"};
+    QTest::newRow("fits") << fits << QStringList() << "1 hole fitted";
+    QTest::newRow("too wide") << tooWide << QStringList()
+                              << "1 hole fitted: Hole 1 shortened to 170 x 40 mm at 100, 20";
+    QTest::newRow("beyond the far edge")
+        << QStringList{"300", "20", "10", "40"} << QStringList()
+        << "1 hole fitted: Hole 1 shortened to 0 x 40 mm at 270, 20";
+    QTest::newRow("both fit") << fits << QStringList{"100", "90", "5", "5"}
+                              << "2 holes fitted";
+    QTest::newRow("second too high") << fits << tooHigh
+                                     << "2 holes fitted: Hole 2 shortened to 10 x 50 mm at 0, 100";
+    QTest::newRow("both shortened")
+        << tooWide << tooHigh
+        << "2 holes fitted: Hole 1 shortened to 170 x 40 mm at 100, 20; "
+           "Hole 2 shortened to 10 x 50 mm at 0, 100";
+}
+
+void FrameTest::okNamesEachHoleItShortened()
+{
+    QFETCH(QStringList, hole1);
+    QFETCH(QStringList, hole2);
+    Program p;
+    TFrame2 &f = p.f;
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    QTest::mouseClick(f.new_, Qt::LeftButton);
+    const QList<QLineEdit *> row1{f.xtrou, f.ytrou, f.xtroufin, f.ytroufin};
+    for (int i = 0; i < row1.size(); ++i)
+        typeInto(row1[i], hole1[i]);
+    if (!hole2.isEmpty()) {
+        QTest::mouseClick(f.new_, Qt::LeftButton);
+        const QList<QLineEdit *> row2{f.xtrou1, f.ytrou1, f.xtroufin1, f.ytroufin1};
+        for (int i = 0; i < row2.size(); ++i)
+            typeInto(row2[i], hole2[i]);
+    }
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QTEST(statusHeard(f), "said");
+    QVERIFY(p.dialogs.errors.isEmpty());
+    // A second OK finds nothing more to shorten.
+    QTest::mouseClick(f.ok, Qt::LeftButton);
+    QCOMPARE(statusHeard(f), hole2.isEmpty() ? QStringLiteral("1 hole fitted")
+                                             : QStringLiteral("2 holes fitted"));
 }
 
 // The status line says what the last action did, also when it failed, and

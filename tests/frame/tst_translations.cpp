@@ -48,6 +48,8 @@ private slots:
     void captions();
     void statusLinesAndQuestions_data();
     void statusLinesAndQuestions();
+    void shortenedHoleInThePupilsLanguage_data();
+    void shortenedHoleInThePupilsLanguage();
     void errorBoxAndStatusLine_data();
     void errorBoxAndStatusLine();
     void pickMessageAndDepthQuestion_data();
@@ -204,6 +206,32 @@ void TranslationsTest::statusLinesAndQuestions()
     QTEST(p.dialogs.inputs.back().prompt, "namePrompt");
     QFETCH(QString, saved);
     QCOMPARE(p.f.statusLine()->text(), saved.arg(folder.filePath(QStringLiteral("job.tavex"))));
+}
+
+// What OK says of a hole it had to shorten, in the pupil's language.
+void TranslationsTest::shortenedHoleInThePupilsLanguage_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("English") << false << "1 hole fitted: Hole 1 shortened to 170 x 40 mm at 100, 20";
+    QTest::newRow("French") << true
+                            << QString::fromUtf8("1 trou placé : Trou 1 raccourci à 170 x 40 mm en 100, 20");
+}
+
+void TranslationsTest::shortenedHoleInThePupilsLanguage()
+{
+    QFETCH(bool, french);
+    LanguageKept kept;
+    if (french)
+        installTranslations(*qApp, QStringLiteral("fr"));
+    Program p;
+    QTest::mouseClick(p.f.new_, Qt::LeftButton);
+    typeInto(p.f.xtrou, QStringLiteral("100"));
+    typeInto(p.f.ytrou, QStringLiteral("20"));
+    typeInto(p.f.xtroufin, QStringLiteral("200"));
+    typeInto(p.f.ytroufin, QStringLiteral("40"));
+    QTest::mouseClick(p.f.ok, Qt::LeftButton);
+    QTEST(p.f.statusLine()->text(), "said");
 }
 
 // An edit left empty: the error box names it, the status line says what

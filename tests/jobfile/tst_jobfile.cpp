@@ -212,6 +212,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void realFileDialogs();
+    void nameTypedWithTheExtensionKeepsIt();
     void openDialogStartsAfresh();
     void pressOnTheBarGivesOneErrorBox();
     void loadTakesInAPlateFromTheWindowsEdition_data();
@@ -349,9 +350,16 @@ void JobFileTest::fileName_data()
 
     QTest::newRow("typed") << std::optional<QString>("") << std::optional<QString>("job")
                            << "job.tavex" << "job";
+    // A name typed with the extension is not given a second one.
     QTest::newRow("with extension")
-        << std::optional<QString>("") << std::optional<QString>("job.tavex") << "job.tavex.tavex"
+        << std::optional<QString>("") << std::optional<QString>("job.tavex") << "job.tavex"
         << "job.tavex";
+    QTest::newRow("the extension only")
+        << std::optional<QString>("") << std::optional<QString>(".tavex") << ".tavex.tavex"
+        << ".tavex";
+    QTest::newRow("another extension")
+        << std::optional<QString>("") << std::optional<QString>("job.txt") << "job.txt.tavex"
+        << "job.txt";
     QTest::newRow("empty") << std::optional<QString>("") << std::optional<QString>("")
                            << "data.tavex" << "data";
     QTest::newRow("cancelled") << std::optional<QString>("") << std::optional<QString>()
@@ -380,8 +388,8 @@ void JobFileTest::fileName()
 
     QCOMPARE(p.f.input, input);
     QCOMPARE(readBytes(dir.filePath(written)).count('\n'), 42);
-    QStringList files = QDir(dir.path()).entryList(QDir::Files);
-    files += QDir(dir.filePath("sub")).entryList(QDir::Files);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files += QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files.size(), 1);
     QVERIFY(p.dialogs.errors.isEmpty());
 }
@@ -968,6 +976,33 @@ void JobFileTest::realFileDialogs()
     QCOMPARE(f.OpenDialog1.fileName, path);
     QCOMPARE(f.xtrou->text(), QStringLiteral("12"));
     QCOMPARE(f.ztrou->text(), QStringLiteral("4"));
+    QCOMPARE(w.aborts, 0);
+}
+
+// In Qt's own dialogs a pupil types the name with the extension the Open
+// dialog showed: the file gets it once, and the status line says so.
+void JobFileTest::nameTypedWithTheExtensionKeepsIt()
+{
+    QTemporaryDir dir;
+    QtDialogsWindow w;
+    TFrame2 &f = w.f;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+
+    QDir parent(dir.path());
+    QVERIFY(parent.cdUp());
+    answerFileDialog(parent.path(), QFileInfo(dir.path()).fileName(), [] {
+        whenShown<QInputDialog>([](QInputDialog *d) {
+            auto *edit = d->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            QTest::keyClicks(edit, QStringLiteral("keyholder.tavex"));
+            clickAccept(d);
+        });
+    });
+    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    const QString path = dir.filePath("keyholder.tavex");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keyholder.tavex"});
+    QCOMPARE(readBytes(path).count('\n'), 42);
+    QCOMPARE(f.statusLine()->text(), QStringLiteral("Saved %1").arg(path));
     QCOMPARE(w.aborts, 0);
 }
 

@@ -66,7 +66,7 @@ FRENCH = {
     "INIT": "DÉBUT", "SLICER": "DÉCOUPE", "LOG": "JOURNAL", "CONTROL": "COMMANDE", "Tabs": "Onglets",
     "NEW FILE": "NOUVEAU", "SAVE": "SAUVER", "LOAD": "OUVRIR", "EXIT": "QUITTER", "EXECUTE": "EXÉCUTER",
     "OK": "OK", "NEW": "AJOUTER", "DEL": "SUPPR.", "DRAW A CIRCLE": "TRACER UN CERCLE",
-    "DELETE CIRCLE": "EFFACER LE CERCLE", "READY": "PRÊT", "DISCONNECT": "COUPER", "CLEAR": "EFFACER",
+    "DELETE CIRCLE": "EFFACER LE CERCLE", "PICK": "POINTER", "READY": "PRÊT", "DISCONNECT": "COUPER", "CLEAR": "EFFACER",
     "O/I": "O/I", "START": "DÉMARRER", "TEXT": "TEXTE", "Stop waiting": "Ne plus attendre",
     "Waiting for task end": "Attente de la fin du travail",
     # Accessible names.
@@ -86,12 +86,14 @@ FRENCH = {
     "Circle depth Z (mm)": "Cercle profondeur Z (mm)",
     # Dialogs: perciva's, and Qt's file dialog and input box.
     "Now you can pick 2 points": "Vous pouvez maintenant cliquer 2 points", "Depth": "Profondeur",
+    "Note: This pick will works only for the circular hole":
+        "Remarque : ce pointage ne vaut que pour le trou rond",
     "Directory": "Dossier", "name": "nom", "File name": "Nom de fichier", "Continue": "Continuer",
     "Cancel": "Annuler", "Serial port settings": "Réglages du port série",
     "Virtual machine (simulator window)": "Machine virtuelle (fenêtre du simulateur)",
     "Could not open device": "Impossible d'ouvrir l'appareil",
     # Status lines and the waiting panel.
-    "2 holes and the circle fitted": "2 trous et le cercle placés",
+    "2 holes and the circle fitted": "2 trous et le cercle placés", "2 holes fitted": "2 trous placés",
     "Nothing sent: not connected": "Rien n'est envoyé : pas de connexion",
     "Waiting for task end\nNot connected: nothing was sent":
         "Attente de la fin du travail\nPas de connexion : rien n'a été envoyé",
@@ -116,6 +118,10 @@ FRENCH_PATTERNS = [
     ("Hole {}, X (mm) is empty: a whole number of millimetres is wanted",
      "Trou {}, X (mm) est vide : il faut un nombre entier de millimètres"),
     ("OK stopped: Hole {}, X (mm) is empty", "OK arrêté : Trou {}, X (mm) est vide"),
+    ("{} holes fitted: Hole {} shortened to {} x {} mm at {}, {}",
+     "{} trous placés : Trou {} raccourci à {} x {} mm en {}, {}"),
+    ("Saved {} (replaced the file that was there)",
+     "Enregistré dans {} (le fichier qui était là est remplacé)"),
     ("Saved {}", "Enregistré dans {}"), ("Loaded {}", "Ouvert : {}"),
     ("Could not open device {}", "Impossible d'ouvrir l'appareil {}"),
     ("Tool at X {} mm, Y {} mm, Z {} mm", "Outil à X {} mm, Y {} mm, Z {} mm"),
@@ -186,6 +192,8 @@ class Guide:
 
 
 GUIDE = Guide(os.path.join(SOURCE, "docs", "guide", "index.html"))
+REFERENCE = Guide(os.path.join(SOURCE, "docs", "guide", "reference.html"))
+REDUCED = Guide(os.path.join(SOURCE, "docs", "guide", "reduced.html"))
 MANUAL = Guide(os.path.join(SOURCE, "packaging", "perciva.1"))
 
 
@@ -384,14 +392,38 @@ def work_area_size(s):
     s.expect_enabled("Work area height (mm)", False)
 
 
+def too_big(s):
+    step("A hole too wide for the work area: OK shortens it and the status line says to what")
+    GUIDE.says("A hole that does not fit in the work area is shortened by OK to end at its edge,"
+               " and the line under the plate says which hole and to what. Try it: type 200 as"
+               " the second hole's X2 and press OK: the line says 2 holes fitted: Hole 2"
+               " shortened to 180 x 30 mm at 70, 20 and X2 now reads 180. Type 30 again and"
+               " press OK.")
+    s.enter("Hole 2 width X2 (mm)", "200")
+    s.press("OK")
+    s.expect_status("2 holes fitted: Hole 2 shortened to 180 x 30 mm at 70, 20")
+    s.expect_text("Hole 2 width X2 (mm)", "180")
+    s.expect_description("Hole 2", "label", "Hole 2: 180 x 30 mm at 70, 20, depth 2")
+    s.enter("Hole 2 width X2 (mm)", "30")
+    s.press("OK")
+    s.expect_status("2 holes fitted")
+    s.expect_description("Hole 2", "label", "Hole 2: 30 x 30 mm at 70, 20, depth 2")
+
+
 def del_and_new(s):
     step("DEL with two rows open: the second row goes back under the first; NEW shows its old"
          " hole until OK")
     GUIDE.says("With two rows open, the second row goes back under the first: it vanishes from"
                " view, its values set back to 0.")
+    GUIDE.says("When the second row closes, NEW, OK, DEL and PICK move up with it, by one row:"
+               " look where they are before you press again.")
+    before = {b: s.extents(b) for b in ("NEW", "OK", "DEL", "PICK")}
     s.press("DEL")
     s.expect_closed("Hole 2 X (mm)")
     wait_for("hole 2 gone from the plate", lambda: not s.shown_description("Hole 2", "label"))
+    for button, (x, y, w, h) in before.items():
+        wait_for(f"{button} higher after DEL than at {x}, {y}",
+                 lambda: s.extents(button)[1] < y)
     s.expect_enabled("Hole 1 X (mm)", True)
     s.expect_texts({"Hole 1 X (mm)": "10", "Hole 1 depth Z (mm)": "3"})
     GUIDE.says("NEW after DEL opens the row again with its values at 0, but the plate shows its"
@@ -414,6 +446,9 @@ def del_and_new(s):
 def pick_circle(s):
     step("Picking the circle: DRAW A CIRCLE, two presses on the work area, its depth")
     s.press("DRAW A CIRCLE")
+    GUIDE.says("A note says Now you can pick 2 points on the area and, on a second line, Note: This"
+               " pick will works only for the circular hole; press OK.")
+    s.wait_dialog("Note: This pick will works only for the circular hole")
     s.answer_dialog("Now you can pick 2 points")
     ax, ay, aw, ah = s.extents("Work area")
     scale = aw / 500.0  # the work area is 250 mm wide, 2 pixels a millimetre
@@ -461,6 +496,21 @@ def save_new_load(s, folder):
     if len(lines) != 45 or lines[-2] != b"..." or lines[-1] != b"":
         raise Failed(f"keyholder.tavex has {len(lines) - 1} lines ending {lines[-3:]}")
 
+    step("SAVE again, the name typed with its .tavex: the same file, no second .tavex")
+    GUIDE.says("A name typed with its .tavex is kept as it is: keyholder.tavex is written as"
+               " keyholder.tavex, not given a second .tavex.")
+    REFERENCE.says('a name typed with ".tavex" is written as it is, without a second ".tavex"')
+    s.press("SAVE")
+    s.answer_dialog("Directory", folder)
+    s.answer_dialog("name", "keyholder.tavex")
+    s.give_window_keyboard()
+    s.expect_status(f"Saved {job} (replaced the file that was there)")
+    if files_under(folder) != ["keyholder.tavex"]:
+        raise Failed(f"the pupil's folder holds {files_under(folder)}")
+    with open(job, "rb") as f:
+        if f.read().split(b"\n") != lines:
+            raise Failed("the second SAVE wrote another job")
+
     step("NEW FILE: every value 0, the rows stay open")
     s.press("NEW FILE")
     s.expect_texts({"Origin X (mm)": "0", "Hole 1 X (mm)": "0", "Hole 2 depth Z (mm)": "0",
@@ -484,6 +534,11 @@ def save_new_load(s, folder):
     s.expect_enabled("Circle X (mm)", True)
     s.expect_closed("Hole 1 X (mm)")
     s.expect_closed("Hole 2 X (mm)")
+    GUIDE.says("After LOAD the plate shows no hole. LOAD fills the hole rows but opens none of them,"
+               " so nothing of the holes is drawn: press NEW once for each hole, then OK.")
+    for hole in ("Hole 1", "Hole 2"):
+        if s.shown_description(hole, "label"):
+            raise Failed(f"after LOAD the plate shows {s.shown_description(hole, 'label')!r}")
     step("NEW, NEW, OK: the holes are drawn again")
     s.press("NEW")
     s.expect_enabled("Hole 1 X (mm)", True)
@@ -508,6 +563,9 @@ def connect(s):
                     "Position Z (mm)": "positiononz", "On or off": "ONOFF"})
     step("READY: the port settings, the virtual machine chosen, OK")
     pick_virtual_machine(s)
+    GUIDE.says("The button reads DISCONNECT as soon as READY opens the port settings, before you"
+               " press OK.")
+    s.named("DISCONNECT", "push button")
     s.shoot_dialog("portsettings", "Serial port settings")
     press_ok_in_port_settings(s)
     s.find_simulator()
@@ -537,6 +595,12 @@ def jog(s):
     s.enter("Text for the TEXT test", "HELLO")
     s.press("START")
     s.wait_idle()
+    GUIDE.says("perciva sends the machine only the test's name: t1 for FILL, t2 for ALL AREA, t3 for"
+               " SIMPLE, t4 for CALLIBRAGE, t5 for CALLIBRAGE POINTE, and for TEXT t followed by the"
+               " text, one letter at a time. What the machine then does, where the tool goes and how"
+               " deep, is the program in the machine's controller, not perciva's")
+    GUIDE.says('The virtual machine only shows which test runs, then that it is done: Test program:'
+               ' TEXT "HELLO" (done).')
     s.simulator_says('Test program: TEXT "HELLO" (done)')
 
 
@@ -673,6 +737,24 @@ def reconnect_and_disconnect(s):
     s.press("DISCONNECT")
     s.named("READY", "push button")
     wait_for("the simulator ending", lambda: not sim_running(s))
+    step("READY, Escape: a new virtual machine at 0, 0; the boxes keep the old position")
+    GUIDE.says("Escape there is the same as Cancel: when the device last chosen was the virtual"
+               " machine, Escape starts a new one, its window with it.")
+    GUIDE.says("After DISCONNECT and READY the X and Y boxes still show the old position, while a"
+               " new virtual machine starts with its tool at 0, 0.")
+    shown = {box: s.text_of(box) for box in ("Position X (mm)", "Position Y (mm)")}
+    s.press("READY")
+    s.wait_dialog("Serial port settings")
+    s.key("Escape")
+    wait_for("the port settings closing", lambda: not s.dialog("Serial port settings"))
+    s.named("DISCONNECT", "push button")
+    wait_for("a new simulator", lambda: sim_running(s))
+    s.find_simulator()
+    s.simulator_says("Tool at X 0 mm, Y 0 mm, Z 40 mm")
+    s.expect_texts(shown)
+    s.press("DISCONNECT")
+    s.named("READY", "push button")
+    wait_for("the simulator ending", lambda: not sim_running(s))
 
 
 def failed_connect(s, job):
@@ -694,6 +776,9 @@ def failed_connect(s, job):
     s.named("DISCONNECT", "push button")
     s.expect_enabled("Jog X +5 mm", True)
     step("A jog without a connection: nothing sent, and the panel says so")
+    GUIDE.says("Waiting for task end shows though nothing was sent. After every arrow and START the"
+               " panel shows; when nothing was sent, its second line says why and no answer will"
+               " come: press Stop waiting.")
     s.press("Jog X +5 mm")
     wait_for("the waiting panel saying why",
              lambda: s.waiting() == say("Waiting for task end\nNot connected: nothing was sent"))
@@ -713,6 +798,9 @@ def failed_connect(s, job):
 
 def leave(s):
     step("EXIT: perciva ends at once, asking nothing")
+    GUIDE.says("EXIT (SLICER tab) ends perciva at once and asks nothing: save the job first. Closing"
+               " the window, and Abort in an error box, end perciva the same way, without a"
+               " question.")
     s.tab("SLICER")
     s.press("EXIT")
     try:
@@ -741,6 +829,29 @@ def reduced_lesson(s, folder):
     s.press("LOAD")
     s.expect_text("Hole 1 X (mm)", "30")
     s.expect_status(f"Loaded {job}")
+    step("LOAD draws nothing: the plate keeps the hole drawn before it until OK")
+    REDUCED.says("It opens no row and closes none, and draws nothing: press OK to draw. Until then"
+                 " the plate keeps showing the hole as it was drawn before LOAD.")
+    s.enter("Hole 1 width X2 (mm)", "40")
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 40 x 20 mm at 30, 40, depth 3")
+    s.press("LOAD")
+    s.expect_text("Hole 1 width X2 (mm)", "50")
+    s.expect_description("Hole 1", "label", "Hole 1: 40 x 20 mm at 30, 40, depth 3")
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
+    step("A changed origin draws the hole at a value typed since OK")
+    REDUCED.says("Changing the origin draws the open holes again at the values their rows hold, a"
+                 " value typed since the last OK too: the plate may then show a hole that OK never"
+                 " fitted. Press OK after changing a value.")
+    s.enter("Hole 1 width X2 (mm)", "45")
+    s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
+    s.enter("Origin X (mm)", "12")
+    s.expect_description("Hole 1", "label", "Hole 1: 45 x 20 mm at 30, 40, depth 3")
+    s.enter("Origin X (mm)", "10")
+    s.enter("Hole 1 width X2 (mm)", "50")
+    s.press("OK")
+    s.expect_description("Hole 1", "label", "Hole 1: 50 x 20 mm at 30, 40, depth 3")
     step("A letter in an origin edit: the error box at once, the letter stays")
     s.keys_at_end("Origin Y (mm)", "a")
     s.wait_dialog('Origin Y (mm): "20a" is not a whole number of millimetres')
@@ -846,6 +957,7 @@ def take_simulator_picture(program, pictures, name, job, home):
 def run_full_lesson(s, folder):
     lay_out(s)
     work_area_size(s)
+    too_big(s)
     del_and_new(s)
     pick_circle(s)
     job = save_new_load(s, folder)
