@@ -405,9 +405,15 @@ def mib(n):
     return f"{n / 2**20:.1f} MiB"
 
 
-def settled_rss(build, quick, cache, edition):
+def edition_given(cache, edition):
+    """The reduced edition is measured only where bench/run was given a
+    build of it."""
     if edition == "reduced" and not cache["reduced"]:
         raise NotMeasurable("no build of the reduced edition given (bench/run --reduced DIR)")
+
+
+def settled_rss(build, quick, cache, edition):
+    edition_given(cache, edition)
     m = startup(build, quick, cache)
     p, bare = m[edition], m["bare"]
     return (p["rss"] / bare["rss"],
@@ -454,8 +460,7 @@ def watch_idle(build, quick, reduced):
             end(t["proc"])
 
 def idle_rss(build, quick, cache, edition):
-    if edition == "reduced" and not cache["reduced"]:
-        raise NotMeasurable("no build of the reduced edition given (bench/run --reduced DIR)")
+    edition_given(cache, edition)
     m, wait = idle(build, quick, cache)
     p, bare = m[edition], m["bare"]
     name = "perciva" if edition == "perciva" else "the reduced edition"

@@ -13,6 +13,8 @@
 //     caught-up NS        the work done ahead has ended (the first time)
 // NS: CLOCK_MONOTONIC in nanoseconds.
 
+#include "probeout.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
@@ -84,13 +86,7 @@ private:
 
 void startProbe()
 {
-    const char *path = std::getenv("PERCIVA_SETTLED_PROBE");
-    if (!path || !*path)
-        return;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    // Programs the program starts are not probed.
-    ::unsetenv("PERCIVA_SETTLED_PROBE");
-    ::unsetenv("LD_PRELOAD");
+    const int fd = openProbeOutput("PERCIVA_SETTLED_PROBE");
     if (fd < 0)
         return;
     new Probe(fd); // the application object owns it

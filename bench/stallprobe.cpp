@@ -20,6 +20,7 @@
 // (the page control's tabs as "tab:CAPTION"), then "ready END_NS".
 
 #include "cpuwait.h"
+#include "probeout.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -144,13 +145,7 @@ private:
 
 void startProbe()
 {
-    const char *path = std::getenv("PERCIVA_STALL_PROBE");
-    if (!path || !*path)
-        return;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    // Programs the program starts (the machine simulator) are not probed.
-    ::unsetenv("PERCIVA_STALL_PROBE");
-    ::unsetenv("LD_PRELOAD");
+    const int fd = openProbeOutput("PERCIVA_STALL_PROBE");
     if (fd < 0)
         return;
     new Probe(fd); // the application object owns it

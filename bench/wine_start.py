@@ -31,6 +31,8 @@ import tempfile
 import time
 import zipfile
 
+from measures import cpu_seconds
+
 SKIP = 77
 SCREEN = "1600x1000x24"
 QUIET = 0.3  # seconds without a paint: shown
@@ -107,13 +109,6 @@ def waits(pid):
     other programs held the CPU."""
     with open(f"/proc/{pid}/task/{pid}/schedstat") as schedstat:
         return int(schedstat.read().split()[1]) / 1e9
-
-
-def cpu_seconds(pid):
-    """The CPU time of all the threads of process `pid`."""
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def watch(d, damage, wine, program, cwd):

@@ -47,6 +47,16 @@ struct IconThemeKept {
     }
 };
 
+// An icon theme named but found nowhere: none has any of the style's icons.
+struct NoIconTheme : IconThemeKept {
+    QTemporaryDir noThemes;
+    NoIconTheme()
+    {
+        QIcon::setThemeSearchPaths({noThemes.path()});
+        QIcon::setThemeName(QStringLiteral("perciva-none"));
+    }
+};
+
 } // namespace
 
 class FrameTest : public QObject {
@@ -852,10 +862,7 @@ void FrameTest::styleLooksEachIconUpOnce()
     // A dialog finds the icons an earlier one had (where the icon theme
     // lacks them, Qt looks for them on the disk again at every call);
     // another icon theme has them looked up again.
-    const IconThemeKept kept;
-    QTemporaryDir noThemes;
-    QIcon::setThemeSearchPaths({noThemes.path()});
-    QIcon::setThemeName(QStringLiteral("perciva-none"));
+    const NoIconTheme noTheme;
     KeptIconsStyle style;
     const QIcon folder = style.standardIcon(QStyle::SP_FileDialogNewFolder);
     QCOMPARE(style.standardIcon(QStyle::SP_FileDialogNewFolder).cacheKey(), folder.cacheKey());
@@ -910,10 +917,7 @@ void FrameTest::styleKeepsOfItsOwnIconsTheSizesDrawn()
     // pictures the sizes up to the largest a dialog draws (a message box's
     // icon), as the style gives them, and not the larger ones (a folder's
     // icon: 16, 32 and 128 pixels).
-    const IconThemeKept kept;
-    QTemporaryDir noThemes;
-    QIcon::setThemeSearchPaths({noThemes.path()});
-    QIcon::setThemeName(QStringLiteral("perciva-none"));
+    const NoIconTheme noTheme;
     KeptIconsStyle style;
     const int largest = style.pixelMetric(QStyle::PM_MessageBoxIconSize)
                         * qCeil(qApp->devicePixelRatio());

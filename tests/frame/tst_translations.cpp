@@ -37,6 +37,16 @@ QStringList buttonTexts(QWidget &dialog)
     return texts;
 }
 
+// The program's English, or French as on a French desktop; either way the
+// next test meets the English again.
+struct InLanguage : LanguageKept {
+    explicit InLanguage(bool french)
+    {
+        if (french)
+            installTranslations(*qApp, QStringLiteral("fr"));
+    }
+};
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -182,9 +192,7 @@ void TranslationsTest::statusLinesAndQuestions_data()
 void TranslationsTest::statusLinesAndQuestions()
 {
     QFETCH(bool, french);
-    LanguageKept kept;
-    if (french)
-        installTranslations(*qApp, QStringLiteral("fr"));
+    const InLanguage language(french);
     Program p;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -221,9 +229,7 @@ void TranslationsTest::shortenedHoleInThePupilsLanguage_data()
 void TranslationsTest::shortenedHoleInThePupilsLanguage()
 {
     QFETCH(bool, french);
-    LanguageKept kept;
-    if (french)
-        installTranslations(*qApp, QStringLiteral("fr"));
+    const InLanguage language(french);
     Program p;
     QTest::mouseClick(p.f.new_, Qt::LeftButton);
     typeInto(p.f.xtrou, QStringLiteral("100"));
@@ -252,9 +258,7 @@ void TranslationsTest::errorBoxAndStatusLine_data()
 void TranslationsTest::errorBoxAndStatusLine()
 {
     QFETCH(bool, french);
-    LanguageKept kept;
-    if (french)
-        installTranslations(*qApp, QStringLiteral("fr"));
+    const InLanguage language(french);
     Program p;
     QTest::mouseClick(p.f.new_, Qt::LeftButton);
     typeInto(p.f.xtrou, QString());
@@ -286,9 +290,7 @@ void TranslationsTest::pickMessageAndDepthQuestion_data()
 void TranslationsTest::pickMessageAndDepthQuestion()
 {
     QFETCH(bool, french);
-    LanguageKept kept;
-    if (french)
-        installTranslations(*qApp, QStringLiteral("fr"));
+    const InLanguage language(french);
     Program p;
     QTest::mouseClick(p.f.new_, Qt::LeftButton);
     PickScript script(p);
@@ -320,9 +322,7 @@ void TranslationsTest::qtsOwnDialogs()
     QFETCH(QString, open);
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm")))
         QSKIP("Qt's own translations (qt6-translations-l10n) are not installed");
-    LanguageKept kept;
-    if (french)
-        installTranslations(*qApp, QStringLiteral("fr"));
+    const InLanguage language(french);
     QInputDialog box;
     box.setLabelText(QStringLiteral("x"));
     box.show();
@@ -347,9 +347,7 @@ void TranslationsTest::everyCaptionFits_data()
 void TranslationsTest::everyCaptionFits()
 {
     QFETCH(bool, french);
-    LanguageKept kept;
-    if (french)
-        installTranslations(*qApp, QStringLiteral("fr"));
+    const InLanguage language(french);
     Program p;
     // The TESTS box lays its options out as it is first shown.
     p.f.PageControl1->setCurrentWidget(p.f.TabSheet3);

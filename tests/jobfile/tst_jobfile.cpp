@@ -160,6 +160,20 @@ void answerFileDialog(const QString &folder, const QString &name, std::function<
     });
 }
 
+// Saving in Qt's own dialogs: `folder` chosen in `parent`, then `name`
+// typed as the file's name.
+void answerSaveDialogs(const QDir &parent, const QString &folder, const QString &name)
+{
+    answerFileDialog(parent.path(), folder, [name] {
+        whenShown<QInputDialog>([name](QInputDialog *d) {
+            auto *edit = d->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            QTest::keyClicks(edit, name);
+            clickAccept(d);
+        });
+    });
+}
+
 // The window with Qt's own (not the desktop's) dialogs, shown; "Abort" in an
 // error box counted instead of ending the program.
 struct QtDialogsWindow {
@@ -953,14 +967,7 @@ void JobFileTest::realFileDialogs()
     typeInto(f.ztrou, QStringLiteral("4"));
     QDir parent(dir.path());
     QVERIFY(parent.cdUp());
-    answerFileDialog(parent.path(), QFileInfo(dir.path()).fileName(), [] {
-        whenShown<QInputDialog>([](QInputDialog *d) {
-            auto *edit = d->findChild<QLineEdit *>();
-            QVERIFY(edit);
-            QTest::keyClicks(edit, QStringLiteral("real"));
-            clickAccept(d);
-        });
-    });
+    answerSaveDialogs(parent, QFileInfo(dir.path()).fileName(), QStringLiteral("real"));
     QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
     const QString path = dir.filePath("real.tavex");
     const QList<QByteArray> lines = readBytes(path).split('\n');
@@ -990,14 +997,7 @@ void JobFileTest::nameTypedWithTheExtensionKeepsIt()
 
     QDir parent(dir.path());
     QVERIFY(parent.cdUp());
-    answerFileDialog(parent.path(), QFileInfo(dir.path()).fileName(), [] {
-        whenShown<QInputDialog>([](QInputDialog *d) {
-            auto *edit = d->findChild<QLineEdit *>();
-            QVERIFY(edit);
-            QTest::keyClicks(edit, QStringLiteral("keyholder.tavex"));
-            clickAccept(d);
-        });
-    });
+    answerSaveDialogs(parent, QFileInfo(dir.path()).fileName(), QStringLiteral("keyholder.tavex"));
     QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
     const QString path = dir.filePath("keyholder.tavex");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keyholder.tavex"});

@@ -7,6 +7,7 @@
 #include "filebytes.h"
 #include "logsocket.h"
 #include "machinefixture.h"
+#include "readingmachine.h"
 #include "record.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <poll.h>
 #include <pwd.h>
 #include <thread>
 
@@ -61,49 +61,6 @@ QString writeLines(const QTemporaryDir &dir, const QString &name, int lines)
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
-
-// The machine reads what comes, on a thread of its own, while the program is
-// busy sending; `atByte` bytes in, it holds the line (as CTS held low).
-class HoldingMachine {
-public:
-    HoldingMachine(Pty &pty, qsizetype atByte)
-        : thread_([this, &pty, atByte] {
-              bool held = false;
-              char buffer[65536];
-              while (!stop_) {
-                  pollfd fd{pty.master(), POLLIN, 0};
-                  if (::poll(&fd, 1, 20) != 1)
-                      continue;
-                  const ssize_t n = ::read(pty.master(), buffer, sizeof buffer);
-                  if (n > 0)
-                      received_.append(buffer, n);
-                  if (!held && received_.size() >= atByte) {
-                      held = true;
-                      pty.stop();
-                  }
-              }
-          })
-    {
-    }
-    QByteArray finish()
-    {
-        QTest::qWait(200);
-        stop_ = true;
-        thread_.join();
-        return received_;
-    }
-    ~HoldingMachine()
-    {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    QByteArray received_;
-    std::thread thread_;
-};
 
 // Ends the test program, saying so, when `f` has not returned within the
 // bound: an action held up by the log would otherwise hang the test.
@@ -257,7 +214,7 @@ void RecordTest::executeStoppedByAHeldLine()
     Connected p;
     QByteArray received;
     {
-        HoldingMachine machine(p.pty, 300000);
+        ReadingMachine machine(p.pty, 300000, [&] { p.pty.stop(); });
         testing::execute(p, path);
         received = machine.finish();
     }

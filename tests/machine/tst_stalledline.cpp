@@ -9,6 +9,7 @@
 #include "filebytes.h"
 #include "machinefixture.h"
 #include "portmessages.h"
+#include "readingmachine.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -108,51 +109,6 @@ struct Job {
         if (!writeBytes(path, file))
             qFatal("cannot write the job file");
     }
-};
-
-// The machine reads what comes, on a thread of its own, while the program is
-// busy sending; `atByte` bytes in, it does `then` once.
-class Machine {
-public:
-    Machine(Pty &pty, qsizetype atByte, std::function<void()> then)
-        : thread_([this, &pty, atByte, then] {
-              bool done = false;
-              char buffer[65536];
-              while (!stop_) {
-                  pollfd fd{pty.master(), POLLIN, 0};
-                  if (::poll(&fd, 1, 20) != 1)
-                      continue;
-                  const ssize_t n = ::read(pty.master(), buffer, sizeof buffer);
-                  if (n <= 0)
-                      continue;
-                  received_.append(buffer, n);
-                  if (!done && received_.size() >= atByte) {
-                      done = true;
-                      then();
-                  }
-              }
-          })
-    {
-    }
-    // Everything it read, once the line has been quiet for a moment.
-    QByteArray finish()
-    {
-        QTest::qWait(200);
-        stop_ = true;
-        thread_.join();
-        return received_;
-    }
-    ~Machine()
-    {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    QByteArray received_;
-    std::thread thread_;
 };
 
 // Runs `action` and says whether it came back within `boundMs` plus a second.
@@ -284,7 +240,7 @@ void StalledLineTest::executeStopsWhereTheLineStopped()
     Job job(200000); // 1.4 MB
     QByteArray received;
     {
-        Machine machine(p.pty, 300000, [&] {
+        ReadingMachine machine(p.pty, 300000, [&] {
             p.pty.stop();
             stopped = true;
         });
@@ -323,7 +279,7 @@ void StalledLineTest::lineStoppedForLessThanTheBoundDeliversEveryByte()
     std::thread restart;
     QByteArray received;
     {
-        Machine machine(p.pty, 300000, [&] {
+        ReadingMachine machine(p.pty, 300000, [&] {
             p.pty.stop();
             restart = std::thread([&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(bound / 2));
@@ -365,7 +321,7 @@ void StalledLineTest::lineThatStopsAndStartsOftenDeliversEveryByte()
         });
         QByteArray received;
         {
-            Machine machine(p.pty, job.wire.size(), [] {});
+            ReadingMachine machine(p.pty, job.wire.size(), [] {});
             execute(p, job.path);
             done = true;
             flicker.join();
@@ -396,7 +352,7 @@ void StalledLineTest::machineTalksWhileTheLineIsHeld()
     std::atomic<bool> saidItAll{false};
     QByteArray received;
     {
-        Machine machine(p.pty, 300000, [&] {
+        ReadingMachine machine(p.pty, 300000, [&] {
             p.pty.stop();
             machineTalks = std::thread([&] {
                 // Says everything, as fast as the program takes it, then lets
@@ -477,7 +433,7 @@ void StalledLineTest::windowGoesOnWhileTheLineIsHeld()
     window.start();
     QByteArray received;
     {
-        Machine machine(p.pty, 300000, [&] {
+        ReadingMachine machine(p.pty, 300000, [&] {
             p.pty.stop();
             held = true;
         });
@@ -570,7 +526,7 @@ void StalledLineTest::deviceVanishingDuringExecuteSaysWhereItStopped()
     p.pty.closeSlave();
     QByteArray received;
     {
-        Machine machine(p.pty, 300000, [&] { p.pty.closeMaster(); });
+        ReadingMachine machine(p.pty, 300000, [&] { p.pty.closeMaster(); });
         QVERIFY(endsWithinTheBound([&] { execute(p, job.path); }));
         received = machine.finish();
     }
