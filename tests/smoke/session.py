@@ -209,21 +209,8 @@ class Session:
         Atspi.Accessible.clear_cache(self.app)
         return self.app
 
-    def shown_windows(self):
-        """The program's windows that show. A window kept hidden (a file
-        dialog between uses, one drawn ahead off the screen) is none a
-        pupil meets, and walking the lists of a hidden file dialog can
-        bring Qt's accessibility down on rows it has already let go."""
-        app = self.root()
-        tops = [app.get_child_at_index(i) for i in range(app.get_child_count())]
-        return [top for top in tops
-                if top is not None and top.get_state_set().contains(Atspi.StateType.SHOWING)]
-
     def nodes(self):
-        found = [self.app]
-        for top in self.shown_windows():
-            found.extend(walk(top))
-        return found
+        return list(walk(self.root()))
 
     def find(self, name, role=None):
         """The control named `name` (with the role `role`) now, or None."""
@@ -288,7 +275,9 @@ class Session:
         """The control with the keyboard focus, looked for in the active
         window first: the current tab of a window's tab bar says it is
         focused even while a dialog has the keyboard."""
-        tops = self.shown_windows()
+        app = self.root()
+        tops = [app.get_child_at_index(i) for i in range(app.get_child_count())]
+        tops = [top for top in tops if top is not None]
         tops.sort(key=lambda top: not top.get_state_set().contains(Atspi.StateType.ACTIVE))
         for top in tops:
             for node in walk(top):
