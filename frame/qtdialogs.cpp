@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTimer>
 
 #include <memory>
@@ -73,14 +73,17 @@ int run(QDialog &dialog)
     return result;
 }
 
-// The files among the folders, greyed: seen, not chosen.
-class FilesGreyed : public QSortFilterProxyModel {
+// The files among the folders, greyed: seen, not chosen. Only the flags
+// differ from the folder's own model: an identity proxy keeps no mapping of
+// its own, which a sorting proxy does and, in Qt 6.4, gets wrong when a file
+// goes from the folder while the dialog is open (a crash in its parent()).
+class FilesGreyed : public QIdentityProxyModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    using QIdentityProxyModel::QIdentityProxyModel;
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
         const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
-        const Qt::ItemFlags flags = QSortFilterProxyModel::flags(index);
+        const Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
         return !files || files->isDir(mapToSource(index)) ? flags : flags & ~Qt::ItemIsEnabled;
     }
 };
