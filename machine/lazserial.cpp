@@ -1,7 +1,6 @@
 #include "lazserial.h"
 
 #include "deviceholder.h"
-#include "dialogs.h"
 #include "errors.h"
 #include "jobwriter.h"
 #include "lineformat.h"
