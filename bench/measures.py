@@ -261,6 +261,36 @@ def wait_settled(proc, probe_file, program):
         time.sleep(0.05)
 
 
+def first_show(d, damage, proc, program, deadline, quiet=0.3):
+    """The time `program`'s window (a top-level window 1000 pixels wide or
+    more) was last painted once it was mapped, painted and then quiet for
+    `quiet` seconds; Failed if `proc` ends first or nothing shows by
+    `deadline` (time.monotonic())."""
+    from Xlib import X
+    root = d.screen().root
+    mapped = last_paint = None
+    candidates = set()
+    while time.monotonic() < deadline:
+        if proc.poll() is not None:
+            raise Failed(f"{program} ended early with code {proc.returncode}")
+        if not d.pending_events():
+            ready, _, _ = select.select([d.fileno()], [], [], quiet if mapped else 1.0)
+            if not ready:
+                if mapped and last_paint:
+                    return last_paint
+                continue
+        event = d.next_event()
+        now = time.monotonic()
+        if event.type == X.CreateNotify and event.parent == root and event.width >= 1000:
+            candidates.add(event.window.id)
+            event.window.damage_create(damage.DamageReportRawRectangles)
+        elif event.type == X.MapNotify and event.window.id in candidates and not mapped:
+            mapped = now
+        elif event.type == d.extension_event.DamageNotify and mapped:
+            last_paint = now
+    raise Failed(f"{program}: no window shown by its deadline")
+
+
 def watch_start(program, d, damage, probe, folder, keep=False):
     """Starts `program` with the settled probe `probe` loaded; returns
     {"shown": seconds from exec until its top-level window was mapped and
@@ -269,8 +299,6 @@ def watch_start(program, d, damage, probe, folder, keep=False):
     "rss": resident bytes once settled, "settled": seconds from exec until
     then}, and with `keep` the running process as "proc" (else it is
     ended)."""
-    from Xlib import X
-    root = d.screen().root
     probe_file = os.path.join(folder, f"settled-{time.monotonic_ns()}")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", LD_PRELOAD=os.path.abspath(probe),
                PERCIVA_SETTLED_PROBE=probe_file)
@@ -278,32 +306,7 @@ def watch_start(program, d, damage, probe, folder, keep=False):
     proc = subprocess.Popen([program], env=env, cwd=folder, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
-        mapped = None
-        last_paint = None
-        candidates = set()
-        deadline = start + 60
-        while time.monotonic() < deadline:
-            if proc.poll() is not None:
-                raise Failed(f"{program} ended early with code {proc.returncode}")
-            # Shown: mapped, painted, and then quiet for 300 ms.
-            quiet = 0.3 if mapped else 1.0
-            if not d.pending_events():
-                ready, _, _ = select.select([d.fileno()], [], [], quiet)
-                if not ready:
-                    if mapped and last_paint:
-                        break
-                    continue
-            event = d.next_event()
-            now = time.monotonic()
-            if event.type == X.CreateNotify and event.parent == root and event.width >= 1000:
-                candidates.add(event.window.id)
-                event.window.damage_create(damage.DamageReportRawRectangles)
-            elif event.type == X.MapNotify and event.window.id in candidates and not mapped:
-                mapped = now
-            elif event.type == d.extension_event.DamageNotify and mapped:
-                last_paint = now
-        else:
-            raise Failed(f"{program}: no window shown within 60 s")
+        last_paint = first_show(d, damage, proc, program, start + 60)
         rss_shown = resident(proc.pid)
         with open(f"/proc/{proc.pid}/task/{proc.pid}/schedstat") as schedstat:
             waited = int(schedstat.read().split()[1]) / 1e9

@@ -31,7 +31,7 @@ import tempfile
 import time
 import zipfile
 
-from measures import cpu_seconds
+from measures import cpu_seconds, first_show
 
 SKIP = 77
 SCREEN = "1600x1000x24"
@@ -116,34 +116,11 @@ def watch(d, damage, wine, program, cwd):
     painted and then quiet, the part of them its main thread waited for a
     CPU that other programs held, the CPU time its threads used by then). wine runs the program in the process it
     was started as."""
-    from Xlib import X
-    root = d.screen().root
     start = time.monotonic()
     proc = wine.start(program, cwd)
     try:
-        mapped = last_paint = None
-        candidates = set()
-        deadline = start + 120
-        while time.monotonic() < deadline:
-            if proc.poll() is not None:
-                raise Failed(f"{program} ended early with code {proc.returncode}")
-            quiet = QUIET if mapped else 1.0
-            if not d.pending_events():
-                ready, _, _ = select.select([d.fileno()], [], [], quiet)
-                if not ready:
-                    if mapped and last_paint:
-                        return last_paint - start, waits(proc.pid), cpu_seconds(proc.pid)
-                    continue
-            event = d.next_event()
-            now = time.monotonic()
-            if event.type == X.CreateNotify and event.parent == root and event.width >= 1000:
-                candidates.add(event.window.id)
-                event.window.damage_create(damage.DamageReportRawRectangles)
-            elif event.type == X.MapNotify and event.window.id in candidates and not mapped:
-                mapped = now
-            elif event.type == d.extension_event.DamageNotify and mapped:
-                last_paint = now
-        raise Failed(f"{program}: no window shown within 120 s")
+        last_paint = first_show(d, damage, proc, program, start + 120, QUIET)
+        return last_paint - start, waits(proc.pid), cpu_seconds(proc.pid)
     finally:
         proc.kill()
         proc.wait()
